@@ -1,0 +1,307 @@
+// trascrizione - runs a program in a fresh empty working directory with a given
+// standard input, then compares its standard output byte for byte, its exit
+// status and the files it leaves behind.
+//
+//   trascrizione --programma=PATH [--emulatore=PATH]
+//                (--ingresso=TEXT | --ingresso-file=PATH)
+//                (--uscita=TEXT | --uscita-file=PATH) --stato=N
+//                [--file=NAME=TEXT] [--cartella=NAME] [--collegamento=NAME=TARGET]
+//                [--atteso=NAME=TEXT] [--assente=NAME] [--limite=SECONDS]
+//
+// TEXT may hold the escapes \n \t \r \\ and \xHH; files are taken as they are.
+// --file, --cartella and --collegamento prepare the working directory;
+// --atteso and --assente check it afterwards. Standard error must stay empty,
+// so that a sanitizer report fails the case.
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void errore(const std::string& messaggio)
+{
+    std::cerr << "trascrizione: " << messaggio << '\n';
+    std::exit(2);
+}
+
+int valoreEsadecimale(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string decodifica(const std::string& testo)
+{
+    std::string risultato;
+    for (std::size_t i = 0; i < testo.size(); i++) {
+        if (testo[i] != '\\') {
+            risultato += testo[i];
+            continue;
+        }
+        if (++i == testo.size())
+            errore("\\ at the end of: " + testo);
+        switch (testo[i]) {
+        case 'n': risultato += '\n'; break;
+        case 't': risultato += '\t'; break;
+        case 'r': risultato += '\r'; break;
+        case '\\': risultato += '\\'; break;
+        case 'x': {
+            int alto = i + 1 < testo.size() ? valoreEsadecimale(testo[i + 1]) : -1;
+            int basso = i + 2 < testo.size() ? valoreEsadecimale(testo[i + 2]) : -1;
+            if (alto < 0 || basso < 0)
+                errore("\\x needs two hexadecimal digits in: " + testo);
+            risultato += static_cast<char>(alto * 16 + basso);
+            i += 2;
+            break;
+        }
+        default:
+            errore(std::string("unknown escape \\") + testo[i] + " in: " + testo);
+        }
+    }
+    return risultato;
+}
+
+// The bytes made visible again, for the report of a failed case.
+std::string visibile(const std::string& testo)
+{
+    std::string risultato;
+    for (unsigned char c : testo) {
+        char codice[8];
+        if (c == '\n')
+            risultato += "\\n\n";
+        else if (c == '\t')
+            risultato += "\\t";
+        else if (c == '\\')
+            risultato += "\\\\";
+        else if (c < 0x20 || c >= 0x7f) {
+            std::snprintf(codice, sizeof codice, "\\x%02x", c);
+            risultato += codice;
+        } else
+            risultato += static_cast<char>(c);
+    }
+    return risultato;
+}
+
+std::string leggiTutto(const fs::path& percorso)
+{
+    std::ifstream file(percorso, std::ios::binary);
+    if (!file)
+        errore("cannot read " + percorso.string());
+    std::ostringstream contenuto;
+    contenuto << file.rdbuf();
+    return contenuto.str();
+}
+
+void scriviTutto(const fs::path& percorso, const std::string& contenuto)
+{
+    std::ofstream file(percorso, std::ios::binary);
+    file << contenuto;
+    if (!file)
+        errore("cannot write " + percorso.string());
+}
+
+std::pair<std::string, std::string> nomeEValore(const std::string& testo)
+{
+    std::size_t uguale = testo.find('=');
+    if (uguale == std::string::npos || uguale == 0)
+        errore("expected NAME=VALUE, got: " + testo);
+    return {testo.substr(0, uguale), testo.substr(uguale + 1)};
+}
+
+bool confronta(const std::string& cosa, const std::string& atteso, const std::string& ottenuto)
+{
+    if (atteso == ottenuto)
+        return true;
+    std::size_t primo = 0;
+    while (primo < atteso.size() && primo < ottenuto.size() && atteso[primo] == ottenuto[primo])
+        primo++;
+    std::cout << cosa << " differs from byte " << primo << " on.\n--- expected (" << atteso.size()
+              << " bytes)\n" << visibile(atteso) << "\n--- got (" << ottenuto.size() << " bytes)\n"
+              << visibile(ottenuto) << "\n---\n";
+    return false;
+}
+
+struct Caso {
+    std::string programma;
+    std::string emulatore;
+    std::string ingresso;
+    std::string uscita;
+    int stato = -1;
+    int limite = 20;
+    std::vector<std::pair<std::string, std::string>> file;
+    std::vector<std::string> cartelle;
+    std::vector<std::pair<std::string, std::string>> collegamenti;
+    std::vector<std::pair<std::string, std::string>> attesi;
+    std::vector<std::string> assenti;
+};
+
+Caso leggiArgomenti(int argc, char** argv)
+{
+    Caso caso;
+    bool ingresso = false;
+    bool uscita = false;
+    for (int i = 1; i < argc; i++) {
+        std::string argomento = argv[i];
+        std::size_t uguale = argomento.find('=');
+        std::string nome = argomento.substr(0, uguale);
+        std::string valore = uguale == std::string::npos ? "" : argomento.substr(uguale + 1);
+        if (nome == "--programma")
+            caso.programma = valore;
+        else if (nome == "--emulatore")
+            caso.emulatore = valore;
+        else if (nome == "--ingresso")
+            caso.ingresso = decodifica(valore), ingresso = true;
+        else if (nome == "--ingresso-file")
+            caso.ingresso = leggiTutto(valore), ingresso = true;
+        else if (nome == "--uscita")
+            caso.uscita = decodifica(valore), uscita = true;
+        else if (nome == "--uscita-file")
+            caso.uscita = leggiTutto(valore), uscita = true;
+        else if (nome == "--stato")
+            caso.stato = std::atoi(valore.c_str());
+        else if (nome == "--limite")
+            caso.limite = std::atoi(valore.c_str());
+        else if (nome == "--file") {
+            auto [file, contenuto] = nomeEValore(valore);
+            caso.file.emplace_back(file, decodifica(contenuto));
+        } else if (nome == "--cartella")
+            caso.cartelle.push_back(valore);
+        else if (nome == "--collegamento")
+            caso.collegamenti.push_back(nomeEValore(valore));
+        else if (nome == "--atteso") {
+            auto [file, contenuto] = nomeEValore(valore);
+            caso.attesi.emplace_back(file, decodifica(contenuto));
+        } else if (nome == "--assente")
+            caso.assenti.push_back(valore);
+        else
+            errore("unknown option " + argomento);
+    }
+    if (caso.programma.empty() || !ingresso || !uscita || caso.stato < 0)
+        errore("--programma, an input, an output and --stato are required");
+    return caso;
+}
+
+// Runs the program; returns its wait status, or -1 when it had to be killed.
+int esegui(const Caso& caso, const fs::path& lavoro, const fs::path& ingresso, const fs::path& uscita,
+           const fs::path& errori)
+{
+    pid_t figlio = fork();
+    if (figlio < 0)
+        errore("fork failed");
+    if (figlio == 0) {
+        int in = open(ingresso.c_str(), O_RDONLY);
+        int out = open(uscita.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(errori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+            chdir(lavoro.c_str()) != 0)
+            _exit(127);
+        std::string programma = fs::absolute(caso.programma).string();
+        if (caso.emulatore.empty()) {
+            char* argomenti[] = {programma.data(), nullptr};
+            execv(programma.c_str(), argomenti);
+        } else {
+            std::string emulatore = caso.emulatore;
+            char* argomenti[] = {emulatore.data(), programma.data(), nullptr};
+            execvp(emulatore.c_str(), argomenti);
+        }
+        _exit(127);
+    }
+
+    auto scadenza = std::chrono::steady_clock::now() + std::chrono::seconds(caso.limite);
+    for (;;) {
+        int stato = 0;
+        pid_t finito = waitpid(figlio, &stato, WNOHANG);
+        if (finito == figlio)
+            return stato;
+        if (finito < 0 && errno != EINTR)
+            errore("waitpid failed");
+        if (std::chrono::steady_clock::now() > scadenza) {
+            kill(figlio, SIGKILL);
+            waitpid(figlio, &stato, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    Caso caso = leggiArgomenti(argc, argv);
+
+    char modello[] = "/tmp/trascrizione.XXXXXX";
+    if (mkdtemp(modello) == nullptr)
+        errore("cannot make a temporary directory");
+    const fs::path base = modello;
+    const fs::path lavoro = base / "lavoro";
+    fs::create_directory(lavoro);
+    scriviTutto(base / "ingresso", caso.ingresso);
+
+    for (const auto& [nome, contenuto] : caso.file)
+        scriviTutto(lavoro / nome, contenuto);
+    for (const auto& nome : caso.cartelle)
+        fs::create_directory(lavoro / nome);
+    for (const auto& [nome, destinazione] : caso.collegamenti)
+        fs::create_symlink(destinazione, lavoro / nome);
+
+    int stato = esegui(caso, lavoro, base / "ingresso", base / "uscita", base / "errori");
+
+    bool riuscito = true;
+    if (stato < 0) {
+        std::cout << "the program did not end within " << caso.limite << " s\n";
+        riuscito = false;
+    } else if (WIFSIGNALED(stato)) {
+        std::cout << "the program was ended by signal " << WTERMSIG(stato) << '\n';
+        riuscito = false;
+    } else if (WEXITSTATUS(stato) != caso.stato) {
+        std::cout << "exit status " << WEXITSTATUS(stato) << ", expected " << caso.stato << '\n';
+        riuscito = false;
+    }
+    riuscito = confronta("standard output", caso.uscita, leggiTutto(base / "uscita")) && riuscito;
+
+    std::string errori = leggiTutto(base / "errori");
+    if (!errori.empty()) {
+        std::cout << "standard error is not empty:\n" << errori << '\n';
+        riuscito = false;
+    }
+    for (const auto& [nome, contenuto] : caso.attesi) {
+        if (!fs::is_regular_file(lavoro / nome)) {
+            std::cout << "file " << nome << " is missing\n";
+            riuscito = false;
+        } else
+            riuscito = confronta("file " + nome, contenuto, leggiTutto(lavoro / nome)) && riuscito;
+    }
+    for (const auto& nome : caso.assenti) {
+        if (fs::exists(fs::symlink_status(lavoro / nome))) {
+            std::cout << "file " << nome << " should not exist\n";
+            riuscito = false;
+        }
+    }
+
+    std::error_code ignorato;
+    fs::remove_all(base, ignorato);
+    return riuscito ? 0 : 1;
+}
