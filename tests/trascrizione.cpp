@@ -162,6 +162,9 @@ Caso leggiArgomenti(int argc, char** argv)
     Caso caso;
     bool ingresso = false;
     bool uscita = false;
+    // A later option replaces an earlier one, so a case may reuse another's files.
+    std::string fileIngresso;
+    std::string fileUscita;
     for (int i = 1; i < argc; i++) {
         std::string argomento = argv[i];
         std::size_t uguale = argomento.find('=');
@@ -172,13 +175,13 @@ Caso leggiArgomenti(int argc, char** argv)
         else if (nome == "--emulatore")
             caso.emulatore = valore;
         else if (nome == "--ingresso")
-            caso.ingresso = decodifica(valore), ingresso = true;
+            caso.ingresso = decodifica(valore), fileIngresso.clear(), ingresso = true;
         else if (nome == "--ingresso-file")
-            caso.ingresso = leggiTutto(valore), ingresso = true;
+            fileIngresso = valore, ingresso = true;
         else if (nome == "--uscita")
-            caso.uscita = decodifica(valore), uscita = true;
+            caso.uscita = decodifica(valore), fileUscita.clear(), uscita = true;
         else if (nome == "--uscita-file")
-            caso.uscita = leggiTutto(valore), uscita = true;
+            fileUscita = valore, uscita = true;
         else if (nome == "--stato")
             caso.stato = std::atoi(valore.c_str());
         else if (nome == "--limite")
@@ -200,6 +203,10 @@ Caso leggiArgomenti(int argc, char** argv)
     }
     if (caso.programma.empty() || !ingresso || !uscita || caso.stato < 0)
         errore("--programma, an input, an output and --stato are required");
+    if (!fileIngresso.empty())
+        caso.ingresso = leggiTutto(fileIngresso);
+    if (!fileUscita.empty())
+        caso.uscita = leggiTutto(fileUscita);
     return caso;
 }
 
@@ -207,6 +214,7 @@ Caso leggiArgomenti(int argc, char** argv)
 int esegui(const Caso& caso, const fs::path& lavoro, const fs::path& ingresso, const fs::path& uscita,
            const fs::path& errori)
 {
+    std::string programma = fs::absolute(caso.programma).string();
     pid_t figlio = fork();
     if (figlio < 0)
         errore("fork failed");
@@ -217,7 +225,6 @@ int esegui(const Caso& caso, const fs::path& lavoro, const fs::path& ingresso, c
         if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
             chdir(lavoro.c_str()) != 0)
             _exit(127);
-        std::string programma = fs::absolute(caso.programma).string();
         if (caso.emulatore.empty()) {
             char* argomenti[] = {programma.data(), nullptr};
             execv(programma.c_str(), argomenti);
