@@ -1,0 +1,68 @@
+// lettere_ordinate - reads two strings, folds them to small letters and tells
+// whether one is an anagram of the other by sorting copies of their characters.
+#include <cstring>
+
+#include "console.h"
+
+constexpr int LUNGHEZZA_MASSIMA = 15;
+constexpr int SLOT_STRINGA = LUNGHEZZA_MASSIMA + 1;
+
+int main()
+{
+    char prima[SLOT_STRINGA];
+    char seconda[SLOT_STRINGA];
+    // copie[0] is the sorted copy of the first string, copie[1] of the second.
+    char copie[2][SLOT_STRINGA];
+    char scambio;
+    int diverse = 0;
+
+    scriviRiga("___________________________________________________________________________\n");
+    scriviRiga("  PROGRAMMA CHE CONTROLLA SE DUE STRINGHE SONO UNA L'ANAGRAMMA DELL'ALTRA");
+    scriviRiga("___________________________________________________________________________");
+
+    scriviTesto("\nInserire la stringa n. 1 di lunghezza massima %d: ", LUNGHEZZA_MASSIMA);
+    leggiParola(prima);
+    scriviTesto("inserisci la stringa n. 2 di lunghezza massima %d: ", LUNGHEZZA_MASSIMA);
+    leggiParola(seconda);
+
+    // Only A to Z are folded: accented bytes and every other character stay as typed.
+    for (int p = 0; prima[p] != '\0'; p++)
+        if (prima[p] >= 'A' && prima[p] <= 'Z')
+            prima[p] = static_cast<char>(prima[p] - 'A' + 'a');
+    for (int p = 0; seconda[p] != '\0'; p++)
+        if (seconda[p] >= 'A' && seconda[p] <= 'Z')
+            seconda[p] = static_cast<char>(seconda[p] - 'A' + 'a');
+
+    int n = static_cast<int>(std::strlen(prima));
+    if (n != static_cast<int>(std::strlen(seconda))) {
+        scriviTesto("Le stringhe %s e %s non sono l'una l'anagramma dell'altra.\n\n", prima, seconda);
+        return 0;
+    }
+
+    std::strcpy(copie[0], prima);
+    std::strcpy(copie[1], seconda);
+
+    // Exchange sort of the characters of each copy. Characters compare as
+    // signed bytes, so the bytes above 0x7F come before every ASCII character.
+    for (int c = 0; c < 2; c++)
+        for (int i = 0; i < n - 1; i++)
+            for (int j = i + 1; j < n; j++)
+                if (static_cast<signed char>(copie[c][i]) > static_cast<signed char>(copie[c][j])) {
+                    scambio = copie[c][i];
+                    copie[c][i] = copie[c][j];
+                    copie[c][j] = scambio;
+                }
+
+    scriviTesto("La copia ordinata vale: %s\n", copie[0]);
+    scriviTesto("La copia ordinata vale: %s\n", copie[1]);
+
+    for (int p = 0; p < n; p++)
+        if (copie[0][p] != copie[1][p])
+            diverse = 1;
+
+    if (diverse == 1)
+        scriviTesto("Le stringhe %s e %s non sono l'una l'anagramma dell'altra.\n", prima, seconda);
+    else
+        scriviTesto("Le stringhe %s e %s sono l'una l'anagramma dell'altra.\n", prima, seconda);
+    return 0;
+}
