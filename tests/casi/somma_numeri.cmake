@@ -63,3 +63,18 @@ if(NOT WIN32)
         [[PROGRAMMA CHE LEGGE NUMERI DA UN FILE E NE STAMPA LA LORO SOMMA.\nI numeri inseriti sono:\n\nErrore durante la lettura del file.]]
         1 --cartella=numeri.txt)
 endif()
+
+# A file longer than the reader's block of 65536 bytes, shown in more than one block: the block
+# ends after a minus sign, inside the leading zeros, inside the digits; then a bad token at the end.
+string(REPEAT "-0000123 " 14000 numeri_lunghi)
+string(REPEAT "-123 " 14000 mostrati_lunghi)
+foreach(caso_e_margine blocco_dopo_il_segno:6 blocco_tra_gli_zeri:4 blocco_tra_le_cifre:0)
+    string(REPLACE ":" ";" caso_e_margine ${caso_e_margine})
+    list(GET caso_e_margine 0 caso)
+    list(GET caso_e_margine 1 margine)
+    string(REPEAT " " ${margine} spazi)
+    somma_numeri(${caso} "${spazi}${numeri_lunghi}"
+        "I numeri inseriti sono:\\n${mostrati_lunghi}\\nSomma=-1722000\\n\\n" 0)
+endforeach()
+somma_numeri(blocchi_e_token_errato "${numeri_lunghi}12x"
+    "I numeri inseriti sono:\\n${mostrati_lunghi}\\nErrore durante la lettura del file." 1)
