@@ -33,6 +33,8 @@ void scriviFile(std::FILE*, int numero)
         erroreScrittura();
 }
 
+// As in scriviFile, the file is opened here; numero holds the number last
+// taken from the file.
 void leggiFile(std::FILE*, int numero)
 {
     std::FILE* file = std::fopen("numeri.txt", "r");
