@@ -46,14 +46,16 @@ long long mostraNumeri(std::FILE* file, int& numero)
     const char* fineBlocco = blocco;
     char testo[dimensioneBlocco + 1];
     int scritti = 0;
+    int inizio = 0;
     long long somma = 0;
 
-    // The next character of the file, not yet taken, or fineFile.
+    // The next character of the file, not yet taken, or fineFile. A read
+    // error shows only the numbers taken whole.
     auto guarda = [&]() {
         if (prossimo == fineBlocco) {
             std::size_t letti = std::fread(blocco, 1, sizeof blocco, file);
             if (std::ferror(file) != 0)
-                erroreLettura(testo, scritti);
+                erroreLettura(testo, inizio);
             prossimo = blocco;
             fineBlocco = blocco + letti;
             if (letti == 0)
@@ -63,6 +65,11 @@ long long mostraNumeri(std::FILE* file, int& numero)
     };
 
     for (;;) {
+        // Room for the longest number, -2147483648, and its blank.
+        if (scritti > dimensioneBlocco - 12)
+            mostraTesto(testo, scritti);
+        inizio = scritti;
+
         int carattere = guarda();
         while (spazio(carattere)) {
             prossimo++;
@@ -75,9 +82,6 @@ long long mostraNumeri(std::FILE* file, int& numero)
         // the next white space or the end of the file. Its decimal form is
         // copied to the text as the digits are taken: a minus sign, no plus
         // sign, no leading zeros.
-        if (scritti > dimensioneBlocco - 12)
-            mostraTesto(testo, scritti);
-        const int inizio = scritti;
         bool negativo = carattere == '-';
         if (carattere == '+' || carattere == '-') {
             if (negativo)
