@@ -1,0 +1,118 @@
+// file_numeri.cpp - the numbers file read a block at a time, its numbers shown
+// a block at a time, so that a file of millions of numbers is quick to show.
+#include "file_numeri.h"
+
+#include "console.h"
+
+namespace {
+
+constexpr int dimensioneBlocco = 65536;
+constexpr int fineFile = -1;
+
+bool cifra(int carattere)
+{
+    return carattere >= '0' && carattere <= '9';
+}
+
+// The console's white space, tested here where the compiler can see it: it
+// is asked about every character of the file.
+bool spazio(int carattere)
+{
+    return carattere == ' ' || carattere == '\t' || carattere == '\n' || carattere == '\r' ||
+           carattere == '\v' || carattere == '\f';
+}
+
+// The text of the numbers taken so far goes to the console.
+void mostraTesto(char* testo, int& scritti)
+{
+    testo[scritti] = '\0';
+    scriviTesto("%s", testo);
+    scritti = 0;
+}
+
+[[noreturn]] void erroreLettura(char* testo, int scritti)
+{
+    mostraTesto(testo, scritti);
+    scriviTesto("\nErrore durante la lettura del file.");
+    terminaProgramma(1);
+}
+
+}
+
+long long mostraNumeri(std::FILE* file, int& numero)
+{
+    char blocco[dimensioneBlocco];
+    const char* prossimo = blocco;
+    const char* fineBlocco = blocco;
+    char testo[dimensioneBlocco + 1];
+    int scritti = 0;
+    int inizio = 0;
+    long long somma = 0;
+
+    // The next character of the file, not yet taken, or fineFile. A read
+    // error shows only the numbers taken whole.
+    auto guarda = [&]() {
+        if (prossimo == fineBlocco) {
+            std::size_t letti = std::fread(blocco, 1, sizeof blocco, file);
+            if (std::ferror(file) != 0)
+                erroreLettura(testo, inizio);
+            prossimo = blocco;
+            fineBlocco = blocco + letti;
+            if (letti == 0)
+                return fineFile;
+        }
+        return static_cast<int>(static_cast<unsigned char>(*prossimo));
+    };
+
+    for (;;) {
+        // Room for the longest number, -2147483648, and its blank.
+        if (scritti > dimensioneBlocco - 12)
+            mostraTesto(testo, scritti);
+        inizio = scritti;
+
+        int carattere = guarda();
+        while (spazio(carattere)) {
+            prossimo++;
+            carattere = guarda();
+        }
+        if (carattere == fineFile)
+            break;
+
+        // A token is a number when it is an optional sign and digits, up to
+        // the next white space or the end of the file. Its decimal form is
+        // copied to the text as the digits are taken: a minus sign, no plus
+        // sign, no leading zeros.
+        bool negativo = carattere == '-';
+        if (carattere == '+' || carattere == '-') {
+            if (negativo)
+                testo[scritti++] = '-';
+            prossimo++;
+            carattere = guarda();
+        }
+        if (!cifra(carattere))
+            erroreLettura(testo, inizio);
+        const long long limite = negativo ? 2147483648LL : 2147483647LL;
+        long long grandezza = 0;
+        while (cifra(carattere)) {
+            if (grandezza != 0 || carattere != '0')
+                testo[scritti++] = static_cast<char>(carattere);
+            grandezza = grandezza * 10 + (carattere - '0');
+            if (grandezza > limite)
+                erroreLettura(testo, inizio);
+            prossimo++;
+            carattere = guarda();
+        }
+        if (carattere != fineFile && !spazio(carattere))
+            erroreLettura(testo, inizio);
+        if (grandezza == 0) {
+            scritti = inizio;
+            testo[scritti++] = '0';
+        }
+        testo[scritti++] = ' ';
+
+        numero = static_cast<int>(negativo ? -grandezza : grandezza);
+        somma += numero;
+    }
+    mostraTesto(testo, scritti);
+    return somma;
+}

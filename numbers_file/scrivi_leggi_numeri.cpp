@@ -1,0 +1,60 @@
+// scrivi_leggi_numeri - asks for ten integers, writes them to the file
+// numeri.txt in the current directory, then reads the file back and shows it.
+#include <cstdio>
+
+#include "console.h"
+#include "file_numeri.h"
+
+[[noreturn]] void erroreScrittura()
+{
+    scriviTesto(" Errore durante la scrittura del file. ");
+    terminaProgramma(1);
+}
+
+// The file is opened here: the incoming pointer is not used, and numero only
+// holds each number read from the console until it is written.
+void scriviFile(std::FILE*, int numero)
+{
+    std::FILE* file = std::fopen("numeri.txt", "w");
+    if (file == nullptr) {
+        scriviTesto(" Errore durante l'apertura del file. ");
+        terminaProgramma(1);
+    }
+    for (int k = 1; k <= 10; k++) {
+        numero = chiediIntero("Inserisci il %d^ numero: ", k);
+        if (std::fprintf(file, "%d ", numero) < 0) {
+            std::fclose(file);
+            erroreScrittura();
+        }
+    }
+    // The numbers wait in the file's buffer: a full disk shows when they
+    // are written out, at the latest on closing.
+    if (std::fclose(file) != 0)
+        erroreScrittura();
+}
+
+// As in scriviFile, the file is opened here; numero holds the number last
+// taken from the file.
+void leggiFile(std::FILE*, int numero)
+{
+    std::FILE* file = std::fopen("numeri.txt", "r");
+    if (file == nullptr) {
+        scriviTesto("Errore durante l\x92" "apertura del file.");
+        terminaProgramma(1);
+    }
+    scriviRiga("I numeri inseriti sono:");
+    mostraNumeri(file, numero);
+    std::fclose(file);
+}
+
+int main()
+{
+    std::FILE* file = nullptr;
+    int numero = 0;
+
+    scriviRiga("PROGRAMMA CHE LEGGE 10 NUMERI INTERI E LI MEMORIZZA IN UN FILE.");
+    scriviFile(file, numero);
+    leggiFile(file, numero);
+    scriviCarattere('\n');
+    return 0;
+}
