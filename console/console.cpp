@@ -15,6 +15,7 @@ namespace {
 // that would wait, before a clear or a pause, and at the end.
 [[maybe_unused]] const bool flussiSeparati = [] {
     std::ios::sync_with_stdio(false);
+    preparaConsole();
     return true;
 }();
 

@@ -6,6 +6,45 @@
 
 #ifdef _WIN32
 
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace {
+
+// The console's own code pages, given back when the program ends.
+UINT paginaIngresso = 0;
+UINT paginaUscita = 0;
+
+void ripristinaConsole()
+{
+    std::cout.flush();
+    SetConsoleCP(paginaIngresso);
+    SetConsoleOutputCP(paginaUscita);
+}
+
+bool ingressoDaConsole()
+{
+    DWORD modo;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &modo) != 0;
+}
+
+}
+
+// The texts are bytes of the Windows-1252 code page (the apostrophe of
+// "l\x92apertura" is 0x92), while a console starts in a code page of its own,
+// which shows them otherwise; words typed in are read in the same code page
+// as they are written back.
+void preparaConsole()
+{
+    paginaIngresso = GetConsoleCP();
+    paginaUscita = GetConsoleOutputCP();
+    if (paginaIngresso == 0 || paginaUscita == 0)
+        return;
+    SetConsoleCP(1252);
+    SetConsoleOutputCP(1252);
+    std::atexit(ripristinaConsole);
+}
+
 void pulisciSchermo()
 {
     std::cout.flush();
@@ -15,7 +54,15 @@ void pulisciSchermo()
 void pausa()
 {
     std::cout.flush();
-    std::system("PAUSE");
+    if (ingressoDaConsole()) {
+        std::system("PAUSE");
+        return;
+    }
+    // From a file or a pipe the command processor would take its key where
+    // the program's input buffer ends, not the next character: it reads
+    // nothing, and the key is taken here, as on any other system.
+    std::system("PAUSE <NUL");
+    std::cin.rdbuf()->sbumpc();
 }
 
 #else
@@ -23,6 +70,10 @@ void pausa()
 #include <cerrno>
 #include <termios.h>
 #include <unistd.h>
+
+void preparaConsole()
+{
+}
 
 void pulisciSchermo()
 {

@@ -7,11 +7,22 @@
 //                (--uscita=TEXT | --uscita-file=PATH) --stato=N
 //                [--file=NAME=TEXT] [--cartella=NAME] [--collegamento=NAME=TARGET]
 //                [--atteso=NAME=TEXT] [--assente=NAME] [--limite=SECONDS]
+//                [--console-windows]
 //
 // TEXT may hold the escapes \n \t \r \\ and \xHH; files are taken as they are.
 // --file, --cartella and --collegamento prepare the working directory;
 // --atteso and --assente check it afterwards. Standard error must stay empty,
 // so that a sanitizer report fails the case.
+//
+// The expected output is always the one written on Linux. --console-windows
+// compares it with a program built for Windows: there a newline reaches
+// standard output as CR LF, and the screen clear and the pause are the command
+// processor's commands "CLS" and "PAUSE", which write text of their own. So
+// CR LF is read as LF; where the expected output has a screen clear
+// ("\x1b[H\x1b[2J"), nothing or form feeds are accepted, and where it has a
+// pause ("Premere un tasto per continuare . . . \n"), one line of the command
+// processor's ending in ". ", with or without its newline. Files left behind
+// are still compared byte for byte.
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -130,16 +141,110 @@ std::pair<std::string, std::string> nomeEValore(const std::string& testo)
     return {testo.substr(0, uguale), testo.substr(uguale + 1)};
 }
 
-bool confronta(const std::string& cosa, const std::string& atteso, const std::string& ottenuto)
+void riportaDifferenza(const std::string& cosa, const std::string& atteso, const std::string& ottenuto)
 {
-    if (atteso == ottenuto)
-        return true;
     std::size_t primo = 0;
     while (primo < atteso.size() && primo < ottenuto.size() && atteso[primo] == ottenuto[primo])
         primo++;
     std::cout << cosa << " differs from byte " << primo << " on.\n--- expected (" << atteso.size()
               << " bytes)\n" << visibile(atteso) << "\n--- got (" << ottenuto.size() << " bytes)\n"
               << visibile(ottenuto) << "\n---\n";
+}
+
+bool confronta(const std::string& cosa, const std::string& atteso, const std::string& ottenuto)
+{
+    if (atteso == ottenuto)
+        return true;
+    riportaDifferenza(cosa, atteso, ottenuto);
+    return false;
+}
+
+// What the Linux build writes for a screen clear and for a pause (the key it
+// takes is not echoed).
+const std::string schermoPulito = "\x1b[H\x1b[2J";
+const std::string invitoPausa = "Premere un tasto per continuare . . . \n";
+
+std::string senzaCR(const std::string& testo)
+{
+    std::string risultato;
+    for (std::size_t i = 0; i < testo.size(); i++)
+        if (!(testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n'))
+            risultato += testo[i];
+    return risultato;
+}
+
+enum class Comando { pulizia, pausa };
+
+// The expected output cut where the command processor writes instead of the
+// program: pezzi[i] comes before comandi[i], the last piece after the last
+// command.
+struct Atteso {
+    std::vector<std::string> pezzi{""};
+    std::vector<Comando> comandi;
+};
+
+Atteso dividiAtteso(const std::string& testo)
+{
+    Atteso atteso;
+    for (std::size_t i = 0; i < testo.size();) {
+        if (testo.compare(i, schermoPulito.size(), schermoPulito) == 0) {
+            atteso.comandi.push_back(Comando::pulizia);
+            atteso.pezzi.emplace_back();
+            i += schermoPulito.size();
+        } else if (testo.compare(i, invitoPausa.size(), invitoPausa) == 0) {
+            atteso.comandi.push_back(Comando::pausa);
+            atteso.pezzi.emplace_back();
+            i += invitoPausa.size();
+        } else
+            atteso.pezzi.back() += testo[i++];
+    }
+    return atteso;
+}
+
+// Where what the command processor wrote from da on may end. For "CLS":
+// nothing, or form feeds. For "PAUSE": its invitation, in whatever language,
+// one line that ends in ". ", then maybe the newline after the key.
+std::vector<std::size_t> finiDelComando(Comando comando, const std::string& ottenuto, std::size_t da)
+{
+    std::vector<std::size_t> fini;
+    if (comando == Comando::pulizia) {
+        fini.push_back(da);
+        while (da < ottenuto.size() && ottenuto[da] == '\f')
+            fini.push_back(++da);
+        return fini;
+    }
+    for (std::size_t fine = da + 2; fine <= ottenuto.size() && ottenuto[fine - 1] != '\n'; fine++) {
+        if (ottenuto.compare(fine - 2, 2, ". ") != 0)
+            continue;
+        fini.push_back(fine);
+        if (fine < ottenuto.size() && ottenuto[fine] == '\n')
+            fini.push_back(fine + 1);
+    }
+    return fini;
+}
+
+bool corrispondeDa(const Atteso& atteso, std::size_t indice, const std::string& ottenuto, std::size_t da)
+{
+    const std::string& pezzo = atteso.pezzi[indice];
+    if (ottenuto.compare(da, pezzo.size(), pezzo) != 0)
+        return false;
+    da += pezzo.size();
+    if (indice == atteso.comandi.size())
+        return da == ottenuto.size();
+    for (std::size_t dopo : finiDelComando(atteso.comandi[indice], ottenuto, da))
+        if (corrispondeDa(atteso, indice + 1, ottenuto, dopo))
+            return true;
+    return false;
+}
+
+bool confrontaSuWindows(const std::string& atteso, const std::string& ottenuto)
+{
+    std::string letto = senzaCR(ottenuto);
+    if (corrispondeDa(dividiAtteso(atteso), 0, letto, 0))
+        return true;
+    std::cout << "(CR LF read as LF; in place of a screen clear nothing or form feeds, in place of "
+                 "a pause one line ending in \". \" and maybe a newline)\n";
+    riportaDifferenza("standard output", atteso, letto);
     return false;
 }
 
@@ -150,6 +255,7 @@ struct Caso {
     std::string uscita;
     int stato = -1;
     int limite = 20;
+    bool consoleWindows = false;
     std::vector<std::pair<std::string, std::string>> file;
     std::vector<std::string> cartelle;
     std::vector<std::pair<std::string, std::string>> collegamenti;
@@ -198,6 +304,8 @@ Caso leggiArgomenti(int argc, char** argv)
             caso.attesi.emplace_back(file, decodifica(contenuto));
         } else if (nome == "--assente")
             caso.assenti.push_back(valore);
+        else if (argomento == "--console-windows")
+            caso.consoleWindows = true;
         else
             errore("unknown option " + argomento);
     }
@@ -287,7 +395,11 @@ int main(int argc, char** argv)
         std::cout << "exit status " << WEXITSTATUS(stato) << ", expected " << caso.stato << '\n';
         riuscito = false;
     }
-    riuscito = confronta("standard output", caso.uscita, leggiTutto(base / "uscita")) && riuscito;
+    const std::string uscita = leggiTutto(base / "uscita");
+    if (caso.consoleWindows)
+        riuscito = confrontaSuWindows(caso.uscita, uscita) && riuscito;
+    else
+        riuscito = confronta("standard output", caso.uscita, uscita) && riuscito;
 
     std::string errori = leggiTutto(base / "errori");
     if (!errori.empty()) {
