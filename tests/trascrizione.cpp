@@ -213,12 +213,12 @@ std::vector<std::size_t> finiDelComando(Comando comando, const std::string& otte
             fini.push_back(++da);
         return fini;
     }
-    for (std::size_t fine = da + 2; fine <= ottenuto.size() && ottenuto[fine - 1] != '\n'; fine++) {
-        if (ottenuto.compare(fine - 2, 2, ". ") != 0)
-            continue;
-        fini.push_back(fine);
-        if (fine < ottenuto.size() && ottenuto[fine] == '\n')
-            fini.push_back(fine + 1);
+    for (std::size_t i = da; i < ottenuto.size() && ottenuto[i] != '\n'; i++) {
+        if (i > da && ottenuto[i - 1] == '.' && ottenuto[i] == ' ') {
+            fini.push_back(i + 1);
+            if (i + 1 < ottenuto.size() && ottenuto[i + 1] == '\n')
+                fini.push_back(i + 2);
+        }
     }
     return fini;
 }
