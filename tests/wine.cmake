@@ -5,7 +5,11 @@
 set(TRASCRIZIONE_NATIVA ${PROJECT_SOURCE_DIR}/build/tests/trascrizione CACHE FILEPATH
     "The transcript runner of a native build of the project")
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    message(FATAL_ERROR "The Windows programs run under Wine, which was not found")
+    message(FATAL_ERROR "The tests run the Windows programs under Wine, which was not found: "
+                        "install it, or configure with -DBUILD_TESTING=OFF to build the programs only")
+endif()
+if(NOT EXISTS ${TRASCRIZIONE_NATIVA})
+    message(WARNING "The tests need ${TRASCRIZIONE_NATIVA}: build the preset predefinito first")
 endif()
 
 set(comando_trascrizione ${TRASCRIZIONE_NATIVA} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR}
