@@ -28,8 +28,10 @@ void scriviFile(std::FILE*, int numero)
         }
     }
     // The numbers wait in the file's buffer: a full disk shows when they
-    // are written out, at the latest on closing.
-    if (std::fclose(file) != 0)
+    // are written out. They are written out before closing, as not every C
+    // library's fclose reports a failure of that last write.
+    bool scritti = std::fflush(file) == 0;
+    if (std::fclose(file) != 0 || !scritti)
         erroreScrittura();
 }
 
