@@ -2,7 +2,6 @@
 // streams; what depends on the platform is in piattaforma.cpp.
 #include "console.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

@@ -40,18 +40,18 @@ int main()
         // root of mcd: each d is written as it is found, its partner waits in
         // quozienti, and the partners follow from the smallest, so the list
         // is in increasing order without testing every candidate up to mcd.
-        int partner = 0;
+        int inAttesa = 0;
         for (int d = 1; d <= mcd / d; d++) {
             if (mcd % d == 0) {
                 if (d >= 2)
                     scriviTesto("%d ", d);
                 if (mcd / d != d)
-                    quozienti[partner++] = mcd / d;
+                    quozienti[inAttesa++] = mcd / d;
             }
         }
-        while (partner > 0) {
-            partner--;
-            scriviTesto("%d ", quozienti[partner]);
+        while (inAttesa > 0) {
+            inAttesa--;
+            scriviTesto("%d ", quozienti[inAttesa]);
         }
     }
     scriviCarattere('\n');
