@@ -2,7 +2,6 @@
 // streams; what depends on the platform is in piattaforma.cpp.
 #include "console.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,16 +9,78 @@
 
 namespace {
 
-// The standard streams get buffers of their own instead of going through C's
-// stdio, so output leaves the program only when it is flushed: before a read
-// that would wait, before a clear or a pause, and at the end.
-[[maybe_unused]] const bool flussiSeparati = [] {
-    std::ios::sync_with_stdio(false);
-    preparaConsole();
-    return true;
-}();
-
 constexpr int fine = std::char_traits<char>::eof();
+
+// Standard output's own buffer, large, whose free space the formatted output
+// fills in place, so that a line of many numbers costs no call per piece.
+// Its bytes go on to the stream's former buffer when it is full and at every
+// flush, so output still leaves the program only when it is flushed: before
+// a read that would wait, before a clear or a pause, and at the end. The
+// standard streams no longer go through C's stdio either.
+class BufferUscita : public std::streambuf {
+public:
+    BufferUscita()
+    {
+        std::ios::sync_with_stdio(false);
+        preparaConsole();
+        destinazione = std::cout.rdbuf();
+        setp(area, area + sizeof area);
+        std::cout.rdbuf(this);
+    }
+
+    // The library flushes std::cout once more after this buffer is gone, so
+    // the stream gets its former buffer back.
+    ~BufferUscita() override
+    {
+        sync();
+        std::cout.rdbuf(destinazione);
+    }
+
+    char* libero() const
+    {
+        return pptr();
+    }
+
+    char* fineLibero() const
+    {
+        return epptr();
+    }
+
+    // The bytes written in place up to nuovoLibero become part of the output.
+    void occupa(char* nuovoLibero)
+    {
+        pbump(static_cast<int>(nuovoLibero - pptr()));
+    }
+
+    void passaOltre()
+    {
+        destinazione->sputn(area, static_cast<std::streamsize>(pptr() - area));
+        setp(area, area + sizeof area);
+    }
+
+protected:
+    int overflow(int carattere) override
+    {
+        passaOltre();
+        if (carattere != fine) {
+            *pptr() = static_cast<char>(carattere);
+            pbump(1);
+        }
+        return traits_type::not_eof(carattere);
+    }
+
+    int sync() override
+    {
+        passaOltre();
+        return destinazione->pubsync();
+    }
+
+private:
+    std::streambuf* destinazione = nullptr;
+    char area[1 << 16];
+};
+
+BufferUscita uscitaConsole;
 
 bool cifra(int carattere)
 {
@@ -71,22 +132,129 @@ void scriviByte(std::ostream& uscita, const char* testo, std::size_t lunghezza)
     uscita.rdbuf()->sputn(testo, static_cast<std::streamsize>(lunghezza));
 }
 
-void scriviNumero(std::ostream& uscita, long long numero, int larghezza)
+// Where formatted output puts its bytes: straight into the free space of
+// standard output's buffer, or, for any other stream, into a block of its
+// own that is handed over whenever it fills and at the end. The writing
+// position itself is a local of scriviFormato, so that it can stay in a
+// register; these functions take it and give back the new one.
+struct Scrittura {
+    BufferUscita* console;
+    std::streambuf* flusso;
+    char* limite;
+    char blocco[256];
+};
+
+char* apri(Scrittura& scrittura, std::ostream& uscita)
 {
-    char cifre[24];
-    char* ultima = std::to_chars(cifre, cifre + sizeof cifre, numero).ptr;
-    for (long long spazi = larghezza - (ultima - cifre); spazi > 0; spazi--)
-        uscita.rdbuf()->sputc(' ');
-    scriviByte(uscita, cifre, static_cast<std::size_t>(ultima - cifre));
+    scrittura.flusso = uscita.rdbuf();
+    if (scrittura.flusso == &uscitaConsole) {
+        scrittura.console = &uscitaConsole;
+        scrittura.limite = uscitaConsole.fineLibero();
+        return uscitaConsole.libero();
+    }
+    scrittura.console = nullptr;
+    scrittura.limite = scrittura.blocco + sizeof scrittura.blocco;
+    return scrittura.blocco;
 }
 
-void scriviReale(std::ostream& uscita, double numero)
+// The bytes written up to posizione become part of the output.
+void consegna(Scrittura& scrittura, char* posizione)
+{
+    if (scrittura.console != nullptr)
+        scrittura.console->occupa(posizione);
+    else
+        scrittura.flusso->sputn(scrittura.blocco, static_cast<std::streamsize>(posizione - scrittura.blocco));
+}
+
+// Hands over what is written and makes room: the whole block, or the whole
+// of standard output's buffer.
+char* faiSpazio(Scrittura& scrittura, char* posizione)
+{
+    consegna(scrittura, posizione);
+    if (scrittura.console == nullptr)
+        return scrittura.blocco;
+    scrittura.console->passaOltre();
+    scrittura.limite = scrittura.console->fineLibero();
+    return scrittura.console->libero();
+}
+
+char* aggiungi(Scrittura& scrittura, char* posizione, const char* testo, std::size_t lunghezza)
+{
+    while (lunghezza > 0) {
+        if (posizione == scrittura.limite)
+            posizione = faiSpazio(scrittura, posizione);
+        std::size_t libero = static_cast<std::size_t>(scrittura.limite - posizione);
+        std::size_t parte = lunghezza < libero ? lunghezza : libero;
+        std::memcpy(posizione, testo, parte);
+        posizione += parte;
+        testo += parte;
+        lunghezza -= parte;
+    }
+    return posizione;
+}
+
+// "00" to "99": the digits of a number are written two at a time.
+constexpr char coppieDiCifre[] =
+    "0001020304050607080910111213141516171819"
+    "2021222324252627282930313233343536373839"
+    "4041424344454647484950515253545556575859"
+    "6061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The most a number takes: a sign, 19 digits and one blank of padding.
+constexpr std::ptrdiff_t spazioNumero = 21;
+
+// Right-aligned in a field of larghezza characters, at most 2, where there
+// is room for spazioNumero characters. The digits are counted first, then
+// written in place from the last one back.
+char* aggiungiNumero(char* posizione, long long numero, int larghezza)
+{
+    // The magnitude as unsigned, so that the smallest number has one too.
+    unsigned long long grandezza = static_cast<unsigned long long>(numero);
+    if (numero < 0)
+        grandezza = 0 - grandezza;
+    int cifre = 1;
+    for (unsigned long long soglia = 10; cifre < 20 && grandezza >= soglia; soglia *= 10)
+        cifre++;
+    int lunghezza = cifre + (numero < 0 ? 1 : 0);
+
+    for (int spazi = larghezza - lunghezza; spazi > 0; spazi--)
+        *posizione++ = ' ';
+    if (numero < 0)
+        *posizione++ = '-';
+    char* fine = posizione + cifre;
+    char* cifra = fine;
+    // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker.
+    while (grandezza >= 100000000) {
+        const char* coppia = coppieDiCifre + 2 * (grandezza % 100);
+        grandezza /= 100;
+        *--cifra = coppia[1];
+        *--cifra = coppia[0];
+    }
+    unsigned int resto = static_cast<unsigned int>(grandezza);
+    while (resto >= 100) {
+        const char* coppia = coppieDiCifre + 2 * (resto % 100);
+        resto /= 100;
+        *--cifra = coppia[1];
+        *--cifra = coppia[0];
+    }
+    if (resto >= 10) {
+        *--cifra = coppieDiCifre[2 * resto + 1];
+        *--cifra = coppieDiCifre[2 * resto];
+    } else {
+        *--cifra = static_cast<char>('0' + resto);
+    }
+    return fine;
+}
+
+char* aggiungiReale(Scrittura& scrittura, char* posizione, double numero)
 {
     // Wide enough for the largest double in fixed notation.
     char testo[400];
     int lunghezza = std::snprintf(testo, sizeof testo, "%.2f", numero);
-    if (lunghezza > 0)
-        scriviByte(uscita, testo, static_cast<std::size_t>(lunghezza));
+    if (lunghezza <= 0)
+        return posizione;
+    return aggiungi(scrittura, posizione, testo, static_cast<std::size_t>(lunghezza));
 }
 
 [[noreturn]] void formatoErrato(const char* formato)
@@ -115,28 +283,39 @@ const Argomento& argomento(const Argomento* argomenti, int quanti, int indice,
 
 void scriviFormato(std::ostream& uscita, const char* formato, const Argomento* argomenti, int quanti)
 {
+    Scrittura scrittura;
+    char* posizione = apri(scrittura, uscita);
+    char* limite = scrittura.limite;
     int usati = 0;
     const char* testo = formato;
     while (*testo != '\0') {
-        const char* percento = std::strchr(testo, '%');
-        if (percento == nullptr) {
-            scriviByte(uscita, testo, std::strlen(testo));
-            break;
+        if (*testo != '%') {
+            if (posizione == limite) {
+                posizione = faiSpazio(scrittura, posizione);
+                limite = scrittura.limite;
+            }
+            *posizione++ = *testo++;
+            continue;
         }
-        scriviByte(uscita, testo, static_cast<std::size_t>(percento - testo));
-        const char* direttiva = percento + 1;
-        if (std::strncmp(direttiva, "d", 1) == 0) {
-            scriviNumero(uscita, argomento(argomenti, quanti, usati++, Argomento::Tipo::intero, formato).intero, 0);
-            testo = direttiva + 1;
-        } else if (std::strncmp(direttiva, "2d", 2) == 0) {
-            scriviNumero(uscita, argomento(argomenti, quanti, usati++, Argomento::Tipo::intero, formato).intero, 2);
-            testo = direttiva + 2;
-        } else if (std::strncmp(direttiva, "s", 1) == 0) {
+        const char* direttiva = testo + 1;
+        if (direttiva[0] == 'd' || (direttiva[0] == '2' && direttiva[1] == 'd')) {
+            int larghezza = direttiva[0] == '2' ? 2 : 0;
+            long long numero = argomento(argomenti, quanti, usati++, Argomento::Tipo::intero, formato).intero;
+            if (limite - posizione < spazioNumero) {
+                posizione = faiSpazio(scrittura, posizione);
+                limite = scrittura.limite;
+            }
+            posizione = aggiungiNumero(posizione, numero, larghezza);
+            testo = direttiva + (larghezza == 2 ? 2 : 1);
+        } else if (direttiva[0] == 's') {
             const char* parola = argomento(argomenti, quanti, usati++, Argomento::Tipo::parola, formato).parola;
-            scriviByte(uscita, parola, std::strlen(parola));
+            posizione = aggiungi(scrittura, posizione, parola, std::strlen(parola));
+            limite = scrittura.limite;
             testo = direttiva + 1;
-        } else if (std::strncmp(direttiva, ".2f", 3) == 0) {
-            scriviReale(uscita, argomento(argomenti, quanti, usati++, Argomento::Tipo::reale, formato).reale);
+        } else if (direttiva[0] == '.' && direttiva[1] == '2' && direttiva[2] == 'f') {
+            double reale = argomento(argomenti, quanti, usati++, Argomento::Tipo::reale, formato).reale;
+            posizione = aggiungiReale(scrittura, posizione, reale);
+            limite = scrittura.limite;
             testo = direttiva + 3;
         } else {
             formatoErrato(formato);
@@ -144,6 +323,7 @@ void scriviFormato(std::ostream& uscita, const char* formato, const Argomento* a
     }
     if (usati != quanti)
         formatoErrato(formato);
+    consegna(scrittura, posizione);
 }
 
 void scriviCarattere(std::ostream& uscita, char carattere)
@@ -170,6 +350,36 @@ void scriviCaratteri(std::ostream& uscita, char carattere, long long quante)
 void scriviCaratteri(char carattere, long long quante)
 {
     scriviCaratteri(std::cout, carattere, quante);
+}
+
+void scriviRipetuto(std::ostream& uscita, const char* testo, long long volte)
+{
+    char blocco[8192];
+    const long long lunghezza = static_cast<long long>(std::strlen(testo));
+    if (lunghezza == 0)
+        return;
+    // As many whole copies as the block holds and the count needs; a text
+    // longer than the block is written one copy at a time.
+    long long copie = static_cast<long long>(sizeof blocco) / lunghezza;
+    if (copie > volte)
+        copie = volte;
+    if (copie == 0) {
+        for (; volte > 0; volte--)
+            scriviByte(uscita, testo, static_cast<std::size_t>(lunghezza));
+        return;
+    }
+    for (long long copia = 0; copia < copie; copia++)
+        std::memcpy(blocco + copia * lunghezza, testo, static_cast<std::size_t>(lunghezza));
+    while (volte > 0) {
+        long long parte = volte < copie ? volte : copie;
+        scriviByte(uscita, blocco, static_cast<std::size_t>(parte * lunghezza));
+        volte -= parte;
+    }
+}
+
+void scriviRipetuto(const char* testo, long long volte)
+{
+    scriviRipetuto(std::cout, testo, volte);
 }
 
 bool spazioBianco(int carattere)

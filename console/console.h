@@ -23,10 +23,13 @@ struct Argomento {
     Argomento(double valore) : tipo(Tipo::reale), reale(valore) {}
     Argomento(const char* valore) : tipo(Tipo::parola), parola(valore) {}
 
+    // Only the member that tipo names holds a value.
     Tipo tipo;
-    long long intero = 0;
-    double reale = 0.0;
-    const char* parola = "";
+    union {
+        long long intero;
+        double reale;
+        const char* parola;
+    };
 };
 
 // Output
@@ -65,6 +68,10 @@ void scriviCarattere(char carattere);
 // The same character written quante times, in blocks rather than one at a time.
 void scriviCaratteri(std::ostream& uscita, char carattere, long long quante);
 void scriviCaratteri(char carattere, long long quante);
+
+// The same text written volte times, also in blocks.
+void scriviRipetuto(std::ostream& uscita, const char* testo, long long volte);
+void scriviRipetuto(const char* testo, long long volte);
 
 // Token input
 //

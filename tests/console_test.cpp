@@ -245,6 +245,48 @@ TEST(Testo, FillsEachDirective)
                             "7\n");
 }
 
+TEST(Testo, WritesEveryIntegerAsItsDecimalDigits)
+{
+    const long long valori[] = {0, 1, -1, 9, 10, -10, 99, 100, 12345678, 99999999, 100000000, -100000000,
+                                2147483647, -2147483647 - 1, 4294967295LL, 4294967296LL, 2500000000LL,
+                                999999999999999999LL, 1000000000000000000LL, 9223372036854775807LL,
+                                -9223372036854775807LL - 1};
+    for (long long valore : valori) {
+        std::ostringstream uscita;
+        scriviTesto(uscita, "%d|%2d", valore, valore);
+        std::string cifre = std::to_string(valore);
+        EXPECT_EQ(uscita.str(), cifre + "|" + (cifre.size() < 2 ? " " : "") + cifre);
+    }
+}
+
+// The text is gathered in blocks; a number may fall at any place of one.
+TEST(Testo, KeepsEveryByteAcrossBlocks)
+{
+    for (int lunghezza = 200; lunghezza <= 1100; lunghezza++) {
+        std::string parola(static_cast<std::size_t>(lunghezza), 'a' + lunghezza % 26);
+        std::ostringstream uscita;
+        scriviTesto(uscita, "%s%d x%2d=%.2f\n", parola.c_str(), -9223372036854775807LL - 1, 5, 0.25);
+        EXPECT_EQ(uscita.str(), parola + "-9223372036854775808 x 5=0.25\n") << lunghezza;
+    }
+}
+
+TEST(Testo, RepeatsTextInWholeCopies)
+{
+    struct Caso {
+        std::string testo;
+        long long volte;
+    };
+    const Caso casi[] = {{"1 ", 0}, {"1 ", -3}, {"", 5}, {"1 ", 5}, {"abc", 10000}, {std::string(9000, 'x') + "y", 3}};
+    for (const Caso& caso : casi) {
+        std::ostringstream uscita;
+        scriviRipetuto(uscita, caso.testo.c_str(), caso.volte);
+        std::string atteso;
+        for (long long volta = 0; volta < caso.volte; volta++)
+            atteso += caso.testo;
+        EXPECT_EQ(uscita.str(), atteso) << caso.testo.size() << " x " << caso.volte;
+    }
+}
+
 TEST(Testo, WritesLongRunsOfOneCharacter)
 {
     std::ostringstream uscita;
