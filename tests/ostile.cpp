@@ -177,7 +177,7 @@ std::vector<Flusso> flussi(std::uint32_t seme, bool conFile)
     elenco.push_back({"parola_lunga", parolaLunga(caso, 100000) + "\n", ""});
     for (int i = 1; i <= 10; i++)
         elenco.push_back({"casuale_" + std::to_string(i), byteCasuali(caso, 1000u << (i % 4), 2), ""});
-    for (int i = 1; i <= 10; i++)
+    for (int i = 1; i <= 16; i++)
         elenco.push_back({"misto_" + std::to_string(i), misto(caso, 100 << (i % 5)), ""});
     if (conFile) {
         for (std::size_t i = 0; i < elenco.size(); i++)
