@@ -36,9 +36,13 @@ for sorgente in tests/fuzz/*.cpp; do
     # New inputs go to a scratch corpus; the seeds in the repository stay as they are.
     mkdir "$corpus/$nome"
     echo "fuzzing $nome for $secondi s"
+    rm -f "$cartella/$nome"-crash-* "$cartella/$nome"-timeout-* "$cartella/$nome"-oom-* "$cartella/$nome"-leak-*
     if ! "$cartella/$nome" "${opzioni[@]}" "$corpus/$nome" "tests/fuzz/semi/$nome" >"$cartella/$nome.log" 2>&1; then
         tail -n 60 "$cartella/$nome.log"
-        echo "fuzz target $nome failed; to run the input again: $cartella/$nome $cartella/$nome-crash-..."
+        echo "fuzz target $nome failed; to run the input again:"
+        for caso in "$cartella/$nome"-*-*; do
+            [ -f "$caso" ] && echo "    $cartella/$nome $caso"
+        done
         exit 1
     fi
     grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$cartella/$nome.log" || true
