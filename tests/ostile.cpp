@@ -1,0 +1,427 @@
+// ostile - feeds one program a set of hostile input streams and checks that it
+// survives each: it must end by itself within the time limit, with status 0
+// or 1, not by a signal, and with nothing on standard error (where the
+// sanitizers write their reports).
+//
+//   ostile --programma=PATH [--file-casuale=NAME] [--seme=N] [--limite=SECONDS]
+//          [--paralleli=N] [--flusso=NAME]
+//
+// Each run starts in a fresh empty working directory; with --file-casuale the
+// directory also holds a file NAME of hostile content. The streams come from
+// a fixed seed, so a failure can be reproduced: the input of a failed stream
+// is kept in the current directory and the way to run it again is printed.
+// --flusso runs only the stream of that name.
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void errore(const std::string& messaggio)
+{
+    std::cerr << "ostile: " << messaggio << '\n';
+    std::exit(2);
+}
+
+struct Flusso {
+    std::string nome;
+    std::string ingresso;
+    std::string file;
+};
+
+// A portable generator: the same seed gives the same streams with every
+// standard library, which the library's own distributions do not promise.
+class Casuale {
+public:
+    explicit Casuale(std::uint32_t seme) : motore(seme) {}
+
+    std::uint32_t fino(std::uint32_t limite) { return motore() % limite; }
+    bool probabile(int percento) { return fino(100) < static_cast<std::uint32_t>(percento); }
+
+    template <class T, std::size_t N>
+    const T& scegli(const T (&elenco)[N])
+    {
+        return elenco[fino(N)];
+    }
+
+private:
+    std::mt19937 motore;
+};
+
+const char* const separatori[] = {" ", " ", " ", "\n", "\n", "\t", "\r\n", "  \n\t"};
+
+std::string ripeti(const std::vector<std::string>& parole, int volte, Casuale& caso)
+{
+    std::string testo;
+    for (int i = 0; i < volte; i++) {
+        for (const std::string& parola : parole) {
+            testo += parola;
+            testo += caso.scegli(separatori);
+        }
+    }
+    return testo;
+}
+
+// Random bytes, weighted towards what token reads look at. Runs of digits are
+// cut at massimeCifre, so that no number asks for hours of legitimate output.
+std::string byteCasuali(Casuale& caso, std::size_t lunghezza, int massimeCifre)
+{
+    static const char segni[] = {'+', '-', '.', 'e', 'E', ',', 's', 'n', 'S', 'N'};
+    static const char spazi[] = {' ', '\t', '\n', '\r', '\v', '\f'};
+    std::string testo;
+    int cifre = 0;
+    while (testo.size() < lunghezza) {
+        std::uint32_t tipo = caso.fino(100);
+        char c;
+        if (tipo < 30)
+            c = static_cast<char>('0' + caso.fino(10));
+        else if (tipo < 50)
+            c = caso.scegli(spazi);
+        else if (tipo < 65)
+            c = caso.scegli(segni);
+        else
+            c = static_cast<char>(caso.fino(256));
+        if (c >= '0' && c <= '9') {
+            if (cifre == massimeCifre)
+                c = ' ';
+            else
+                cifre++;
+        }
+        if (c < '0' || c > '9')
+            cifre = 0;
+        testo += c;
+    }
+    return testo;
+}
+
+// Answers a program may accept, mixed with answers it must refuse.
+std::string misto(Casuale& caso, int gettoni)
+{
+    static const char* const validi[] = {
+        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12", "20", "-5", "1", "2", "3",
+        "s", "n", "S", "N", "si", "no", "casa", "Zebra", "albero", "aaa", "a", "Z", "?", "*",
+        "7.5", "-2.25", "0.5", "10", "6", "1e-30", "3e38", "-3e38", "3.4028235e38", "99",
+    };
+    static const char* const invalidi[] = {
+        "0", "-1", "11", "abc", "-", "+", "1e99999", "nan", "inf", "99999999999", "-2147483649",
+        "12abc", "7,5", ".", "e5", "\x92", "\xff\xfe", "parolamoltolungadipiudiventicaratteri",
+    };
+    std::string testo;
+    for (int i = 0; i < gettoni; i++) {
+        testo += caso.probabile(65) ? caso.scegli(validi) : caso.scegli(invalidi);
+        testo += caso.scegli(separatori);
+    }
+    return testo;
+}
+
+std::string parolaLunga(Casuale& caso, std::size_t lunghezza)
+{
+    std::string parola;
+    for (std::size_t i = 0; i < lunghezza; i++)
+        parola += static_cast<char>('a' + caso.fino(26));
+    return parola;
+}
+
+// Contents of the file a program finds in its directory, one kind per stream.
+std::string contenutoFile(Casuale& caso, int indice)
+{
+    switch (indice % 4) {
+    case 0:
+        // A file is read without output, so its numbers may be long.
+        return byteCasuali(caso, 2000 + caso.fino(8000), 12);
+    case 1:
+        return ripeti({"2147483647", "-2147483648", "2147483647", "1", "99999999999999999999", "abc", "-",
+                       "2147483647", "-2147483648", "-2147483648"},
+                      200, caso);
+    case 2:
+        return "";
+    default:
+        return parolaLunga(caso, 100000);
+    }
+}
+
+std::vector<Flusso> flussi(std::uint32_t seme, bool conFile)
+{
+    Casuale caso(seme);
+    std::vector<Flusso> elenco;
+    elenco.push_back({"vuoto", "", ""});
+    std::string spazi;
+    for (int i = 0; i < 3000; i++)
+        spazi += " \t\n\r\v\f"[caso.fino(6)];
+    elenco.push_back({"spazi", spazi, ""});
+    elenco.push_back({"rifiutati", ripeti({"0", "-1", "11"}, 3000, caso), ""});
+    elenco.push_back({"malformati", ripeti({"abc", "-", "1e99999", "nan"}, 3000, caso), ""});
+    elenco.push_back({"fuori_intervallo",
+                      ripeti({"2147483648", "-2147483649", "4294967296", "99999999999999999999999999",
+                              "-9223372036854775809", "18446744073709551616"},
+                             1000, caso),
+                      ""});
+    elenco.push_back({"parola_lunga", parolaLunga(caso, 100000) + "\n", ""});
+    for (int i = 1; i <= 10; i++)
+        elenco.push_back({"casuale_" + std::to_string(i), byteCasuali(caso, 1000u << (i % 4), 2), ""});
+    for (int i = 1; i <= 16; i++)
+        elenco.push_back({"misto_" + std::to_string(i), misto(caso, 100 << (i % 5)), ""});
+    if (conFile) {
+        for (std::size_t i = 0; i < elenco.size(); i++)
+            elenco[i].file = contenutoFile(caso, static_cast<int>(i));
+    }
+    return elenco;
+}
+
+void scriviTutto(const fs::path& percorso, const std::string& contenuto)
+{
+    std::ofstream file(percorso, std::ios::binary);
+    file << contenuto;
+    if (!file)
+        errore("cannot write " + percorso.string());
+}
+
+std::string leggiTutto(const fs::path& percorso)
+{
+    std::ifstream file(percorso, std::ios::binary);
+    std::ostringstream contenuto;
+    contenuto << file.rdbuf();
+    return contenuto.str();
+}
+
+// The first bytes made visible, for the report of a failed stream.
+std::string inizio(const std::string& testo, std::size_t quanti)
+{
+    std::string risultato;
+    for (std::size_t i = 0; i < testo.size() && i < quanti; i++) {
+        unsigned char c = static_cast<unsigned char>(testo[i]);
+        char codice[8];
+        if (c == '\n')
+            risultato += "\\n";
+        else if (c == '\t')
+            risultato += "\\t";
+        else if (c == '\\')
+            risultato += "\\\\";
+        else if (c < 0x20 || c >= 0x7f) {
+            std::snprintf(codice, sizeof codice, "\\x%02x", c);
+            risultato += codice;
+        } else
+            risultato += static_cast<char>(c);
+    }
+    if (testo.size() > quanti)
+        risultato += "...";
+    return risultato;
+}
+
+struct Opzioni {
+    std::string programma;
+    std::string fileCasuale;
+    std::string soloFlusso;
+    std::uint32_t seme = 20240611;
+    int limite = 5;
+    int paralleli = 4;
+};
+
+Opzioni leggiArgomenti(int argc, char** argv)
+{
+    Opzioni opzioni;
+    for (int i = 1; i < argc; i++) {
+        std::string argomento = argv[i];
+        std::size_t uguale = argomento.find('=');
+        std::string nome = argomento.substr(0, uguale);
+        std::string valore = uguale == std::string::npos ? "" : argomento.substr(uguale + 1);
+        if (nome == "--programma")
+            opzioni.programma = valore;
+        else if (nome == "--file-casuale")
+            opzioni.fileCasuale = valore;
+        else if (nome == "--flusso")
+            opzioni.soloFlusso = valore;
+        else if (nome == "--seme")
+            opzioni.seme = static_cast<std::uint32_t>(std::strtoul(valore.c_str(), nullptr, 10));
+        else if (nome == "--limite")
+            opzioni.limite = std::atoi(valore.c_str());
+        else if (nome == "--paralleli")
+            opzioni.paralleli = std::atoi(valore.c_str());
+        else
+            errore("unknown option " + argomento);
+    }
+    if (opzioni.programma.empty() || opzioni.limite <= 0 || opzioni.paralleli <= 0)
+        errore("--programma is required; --limite and --paralleli must be positive");
+    return opzioni;
+}
+
+struct Esecuzione {
+    std::size_t flusso = 0;
+    pid_t figlio = 0;
+    std::chrono::steady_clock::time_point scadenza;
+    fs::path lavoro;
+    fs::path errori;
+};
+
+// Starts the program on one stream; the program may not grow a file beyond
+// a size that no legitimate run reaches, nor leave a core dump.
+Esecuzione avvia(const std::string& programma, const Opzioni& opzioni, const Flusso& flusso,
+                 std::size_t indice, const fs::path& base)
+{
+    Esecuzione esecuzione;
+    esecuzione.flusso = indice;
+    const std::string numero = std::to_string(indice);
+    const fs::path ingresso = base / ("ingresso-" + numero);
+    esecuzione.lavoro = base / ("lavoro-" + numero);
+    esecuzione.errori = base / ("errori-" + numero);
+    scriviTutto(ingresso, flusso.ingresso);
+    fs::create_directory(esecuzione.lavoro);
+    if (!opzioni.fileCasuale.empty())
+        scriviTutto(esecuzione.lavoro / opzioni.fileCasuale, flusso.file);
+
+    esecuzione.figlio = fork();
+    if (esecuzione.figlio < 0)
+        errore("fork failed");
+    if (esecuzione.figlio == 0) {
+        rlimit file = {64L << 20, 64L << 20};
+        rlimit nucleo = {0, 0};
+        int in = open(ingresso.c_str(), O_RDONLY);
+        int out = open("/dev/null", O_WRONLY);
+        int err = open(esecuzione.errori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+            chdir(esecuzione.lavoro.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &file) != 0 ||
+            setrlimit(RLIMIT_CORE, &nucleo) != 0)
+            _exit(127);
+        std::string percorso = programma;
+        char* argomenti[] = {percorso.data(), nullptr};
+        execv(percorso.c_str(), argomenti);
+        _exit(127);
+    }
+    esecuzione.scadenza = std::chrono::steady_clock::now() + std::chrono::seconds(opzioni.limite);
+    return esecuzione;
+}
+
+// What went wrong in a run that has ended, or an empty text.
+std::string esito(int stato, bool scaduto, const std::string& errori, int limite)
+{
+    std::string motivo;
+    if (scaduto)
+        motivo = "did not end within " + std::to_string(limite) + " s";
+    else if (WIFSIGNALED(stato))
+        motivo = "ended by signal " + std::to_string(WTERMSIG(stato)) + " (" + strsignal(WTERMSIG(stato)) + ")";
+    else if (WEXITSTATUS(stato) == 127)
+        motivo = "could not be started (status 127)";
+    else if (WEXITSTATUS(stato) != 0 && WEXITSTATUS(stato) != 1)
+        motivo = "exit status " + std::to_string(WEXITSTATUS(stato)) + ", expected 0 or 1";
+    if (!errori.empty()) {
+        if (!motivo.empty())
+            motivo += "; ";
+        motivo += "standard error is not empty:\n" + errori.substr(0, 6000);
+    }
+    return motivo;
+}
+
+void riferisci(const std::string& nome, const std::string& programma, const Opzioni& opzioni,
+               const Flusso& flusso, const std::string& motivo)
+{
+    const std::string conservato = "ostile-" + nome + "-" + flusso.nome;
+    scriviTutto(conservato + ".in", flusso.ingresso);
+    std::cout << "FAILED: program " << nome << ", stream " << flusso.nome << " (seed " << opzioni.seme
+              << "): " << motivo << '\n'
+              << "  input (" << flusso.ingresso.size() << " bytes): " << inizio(flusso.ingresso, 160) << '\n';
+    std::string preparazione;
+    if (!opzioni.fileCasuale.empty()) {
+        scriviTutto(conservato + ".file", flusso.file);
+        std::cout << "  " << opzioni.fileCasuale << " (" << flusso.file.size()
+                  << " bytes): " << inizio(flusso.file, 160) << '\n';
+        preparazione = " && cp " + fs::absolute(conservato + ".file").string() + " " + opzioni.fileCasuale;
+    }
+    std::cout << "  again: cd \"$(mktemp -d)\"" << preparazione << " && " << programma << " < "
+              << fs::absolute(conservato + ".in").string() << "\n\n";
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    const Opzioni opzioni = leggiArgomenti(argc, argv);
+    const std::string programma = fs::absolute(opzioni.programma).lexically_normal().string();
+    const std::string nome = fs::path(programma).filename().string();
+
+    std::vector<Flusso> elenco = flussi(opzioni.seme, !opzioni.fileCasuale.empty());
+    if (!opzioni.soloFlusso.empty()) {
+        std::vector<Flusso> scelti;
+        for (Flusso& flusso : elenco) {
+            if (flusso.nome == opzioni.soloFlusso)
+                scelti.push_back(std::move(flusso));
+        }
+        if (scelti.empty())
+            errore("no stream named " + opzioni.soloFlusso);
+        elenco = std::move(scelti);
+    }
+
+    char modello[] = "/tmp/ostile.XXXXXX";
+    if (mkdtemp(modello) == nullptr)
+        errore("cannot make a temporary directory");
+    const fs::path base = modello;
+
+    // A few runs at a time; after a handful of failures the remaining streams
+    // are not started, so a program that hangs on every stream fails quickly.
+    const int troppiFallimenti = 5;
+    int fallimenti = 0;
+    std::size_t prossimo = 0;
+    std::vector<Esecuzione> inCorso;
+    while ((prossimo < elenco.size() && fallimenti < troppiFallimenti) || !inCorso.empty()) {
+        while (prossimo < elenco.size() && fallimenti < troppiFallimenti &&
+               static_cast<int>(inCorso.size()) < opzioni.paralleli) {
+            inCorso.push_back(avvia(programma, opzioni, elenco[prossimo], prossimo, base));
+            prossimo++;
+        }
+        bool attesa = true;
+        for (std::size_t i = 0; i < inCorso.size(); i++) {
+            Esecuzione& esecuzione = inCorso[i];
+            int stato = 0;
+            pid_t finito = waitpid(esecuzione.figlio, &stato, WNOHANG);
+            if (finito < 0 && errno != EINTR)
+                errore("waitpid failed");
+            bool scaduto = finito == 0 && std::chrono::steady_clock::now() > esecuzione.scadenza;
+            if (finito != esecuzione.figlio && !scaduto)
+                continue;
+            if (scaduto) {
+                kill(esecuzione.figlio, SIGKILL);
+                waitpid(esecuzione.figlio, &stato, 0);
+            }
+            const std::string motivo = esito(stato, scaduto, leggiTutto(esecuzione.errori), opzioni.limite);
+            if (!motivo.empty()) {
+                riferisci(nome, programma, opzioni, elenco[esecuzione.flusso], motivo);
+                fallimenti++;
+            }
+            std::error_code ignorato;
+            fs::remove_all(esecuzione.lavoro, ignorato);
+            inCorso.erase(inCorso.begin() + static_cast<std::ptrdiff_t>(i));
+            attesa = false;
+            break;
+        }
+        if (attesa)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+
+    std::error_code ignorato;
+    fs::remove_all(base, ignorato);
+    if (fallimenti > 0) {
+        if (prossimo < elenco.size())
+            std::cout << elenco.size() - prossimo << " further streams were not run.\n";
+        std::cout << nome << ": " << fallimenti << " failed streams\n";
+        return 1;
+    }
+    std::cout << nome << ": " << elenco.size() << " hostile streams survived\n";
+    return 0;
+}
