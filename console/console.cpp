@@ -89,41 +89,38 @@ bool cifra(int carattere)
 
 // The next character, without taking it; uscita is flushed first when the
 // character is not yet in the input buffer, as getting it may mean waiting.
-int guarda(std::istream& ingresso, std::ostream& uscita)
+// The helpers take the stream's buffer itself: they run once a character.
+int guarda(std::streambuf& ingresso, std::ostream& uscita)
 {
-    std::streambuf* buffer = ingresso.rdbuf();
-    if (buffer->in_avail() <= 0)
+    if (ingresso.in_avail() <= 0)
         uscita.flush();
-    return buffer->sgetc();
+    return ingresso.sgetc();
 }
 
-int prendi(std::istream& ingresso, std::ostream& uscita)
+// Takes the character looked at and looks at the one after it.
+int avanza(std::streambuf& ingresso, std::ostream& uscita)
 {
-    int carattere = guarda(ingresso, uscita);
-    if (carattere != fine)
-        ingresso.rdbuf()->sbumpc();
-    return carattere;
+    if (ingresso.in_avail() > 1)
+        return ingresso.snextc();
+    ingresso.sbumpc();
+    return guarda(ingresso, uscita);
 }
 
 // Skips white space; false at the end of input.
-bool saltaSpazi(std::istream& ingresso, std::ostream& uscita)
+bool saltaSpazi(std::streambuf& ingresso, std::ostream& uscita)
 {
     int carattere = guarda(ingresso, uscita);
-    while (carattere != fine && spazioBianco(carattere)) {
-        ingresso.rdbuf()->sbumpc();
-        carattere = guarda(ingresso, uscita);
-    }
+    while (carattere != fine && spazioBianco(carattere))
+        carattere = avanza(ingresso, uscita);
     return carattere != fine;
 }
 
 // Discards the rest of a token that was not a number.
-Esito scartaResto(std::istream& ingresso, std::ostream& uscita)
+Esito scartaResto(std::streambuf& ingresso, std::ostream& uscita)
 {
     int carattere = guarda(ingresso, uscita);
-    while (carattere != fine && !spazioBianco(carattere)) {
-        ingresso.rdbuf()->sbumpc();
-        carattere = guarda(ingresso, uscita);
-    }
+    while (carattere != fine && !spazioBianco(carattere))
+        carattere = avanza(ingresso, uscita);
     return Esito::malformato;
 }
 
@@ -249,11 +246,27 @@ char* aggiungiNumero(char* posizione, long long numero, int larghezza)
 
 char* aggiungiReale(Scrittura& scrittura, char* posizione, double numero)
 {
-    // Wide enough for the largest double in fixed notation.
     char testo[400];
-    int lunghezza = std::snprintf(testo, sizeof testo, "%.2f", numero);
-    if (lunghezza <= 0)
-        return posizione;
+    int lunghezza = 0;
+    // A real widened to double has at most 24 significant bits, so a hundred
+    // times it is exact, and rounding that to an integer (a value halfway
+    // between two goes to the even one) gives the two decimals without printf.
+    if (std::fabs(numero) < 1e15 && static_cast<double>(static_cast<float>(numero)) == numero) {
+        long long centesimi = static_cast<long long>(std::nearbyint(std::fabs(numero) * 100.0));
+        char* dopo = testo;
+        if (std::signbit(numero))
+            *dopo++ = '-';
+        dopo = aggiungiNumero(dopo, centesimi / 100, 0);
+        *dopo++ = '.';
+        *dopo++ = static_cast<char>('0' + centesimi % 100 / 10);
+        *dopo++ = static_cast<char>('0' + centesimi % 10);
+        lunghezza = static_cast<int>(dopo - testo);
+    } else {
+        // Wide enough for the largest double in fixed notation.
+        lunghezza = std::snprintf(testo, sizeof testo, "%.2f", numero);
+        if (lunghezza <= 0)
+            return posizione;
+    }
     return aggiungi(scrittura, posizione, testo, static_cast<std::size_t>(lunghezza));
 }
 
@@ -390,18 +403,18 @@ bool spazioBianco(int carattere)
 
 Esito leggiIntero(std::istream& ingresso, std::ostream& uscita, int& valore)
 {
-    if (!saltaSpazi(ingresso, uscita))
+    std::streambuf& buffer = *ingresso.rdbuf();
+    if (!saltaSpazi(buffer, uscita))
         return Esito::finito;
 
     bool negativo = false;
-    int carattere = guarda(ingresso, uscita);
+    int carattere = guarda(buffer, uscita);
     if (carattere == '+' || carattere == '-') {
         negativo = carattere == '-';
-        ingresso.rdbuf()->sbumpc();
-        carattere = guarda(ingresso, uscita);
+        carattere = avanza(buffer, uscita);
     }
     if (!cifra(carattere))
-        return scartaResto(ingresso, uscita);
+        return scartaResto(buffer, uscita);
 
     // The magnitude stops growing past the range, however many digits follow.
     const long long limite = negativo ? 2147483648LL : 2147483647LL;
@@ -409,11 +422,10 @@ Esito leggiIntero(std::istream& ingresso, std::ostream& uscita, int& valore)
     while (cifra(carattere)) {
         if (grandezza <= limite)
             grandezza = grandezza * 10 + (carattere - '0');
-        ingresso.rdbuf()->sbumpc();
-        carattere = guarda(ingresso, uscita);
+        carattere = avanza(buffer, uscita);
     }
     if (grandezza > limite)
-        return scartaResto(ingresso, uscita);
+        return scartaResto(buffer, uscita);
 
     valore = static_cast<int>(negativo ? -grandezza : grandezza);
     return Esito::letto;
@@ -421,87 +433,93 @@ Esito leggiIntero(std::istream& ingresso, std::ostream& uscita, int& valore)
 
 Esito leggiReale(std::istream& ingresso, std::ostream& uscita, float& valore)
 {
-    if (!saltaSpazi(ingresso, uscita))
+    std::streambuf& buffer = *ingresso.rdbuf();
+    if (!saltaSpazi(buffer, uscita))
         return Esito::finito;
 
     // The number is rewritten as sign, significant digits and a power of ten.
     // More digits than any halfway point between two reals needs are not
     // kept: a final 1 stands for the non-zero ones dropped, which is enough
-    // to round correctly.
+    // to round correctly. The first 15 digits are also kept as an integer,
+    // for short numbers.
     constexpr int cifreTenute = 128;
     char testo[cifreTenute + 32];
     int lunghezza = 0;
     int tenute = 0;
+    long long prime = 0;
     bool altreCifre = false;
     bool numero = false;
+    bool negativo = false;
     long long scala = 0;
 
-    int carattere = guarda(ingresso, uscita);
+    int carattere = guarda(buffer, uscita);
     if (carattere == '+' || carattere == '-') {
-        if (carattere == '-')
+        negativo = carattere == '-';
+        if (negativo)
             testo[lunghezza++] = '-';
-        ingresso.rdbuf()->sbumpc();
-        carattere = guarda(ingresso, uscita);
+        carattere = avanza(buffer, uscita);
     }
 
-    while (cifra(carattere)) {
-        numero = true;
-        if (tenute < cifreTenute) {
-            if (tenute > 0 || carattere != '0') {
-                testo[lunghezza++] = static_cast<char>(carattere);
-                tenute++;
-            }
-        } else {
-            altreCifre = altreCifre || carattere != '0';
-            scala++;
-        }
-        ingresso.rdbuf()->sbumpc();
-        carattere = guarda(ingresso, uscita);
-    }
-    if (carattere == '.') {
-        ingresso.rdbuf()->sbumpc();
-        carattere = guarda(ingresso, uscita);
-        while (cifra(carattere)) {
+    bool frazione = false;
+    for (;;) {
+        if (cifra(carattere)) {
             numero = true;
             if (tenute < cifreTenute) {
                 if (tenute > 0 || carattere != '0') {
                     testo[lunghezza++] = static_cast<char>(carattere);
+                    if (tenute < 15)
+                        prime = prime * 10 + (carattere - '0');
                     tenute++;
                 }
-                scala--;
+                if (frazione)
+                    scala--;
             } else {
                 altreCifre = altreCifre || carattere != '0';
+                if (!frazione)
+                    scala++;
             }
-            ingresso.rdbuf()->sbumpc();
-            carattere = guarda(ingresso, uscita);
+        } else if (carattere == '.' && !frazione) {
+            frazione = true;
+        } else {
+            break;
         }
+        carattere = avanza(buffer, uscita);
     }
     if (!numero)
-        return scartaResto(ingresso, uscita);
+        return scartaResto(buffer, uscita);
 
     if (carattere == 'e' || carattere == 'E') {
-        ingresso.rdbuf()->sbumpc();
-        carattere = guarda(ingresso, uscita);
+        carattere = avanza(buffer, uscita);
         bool esponenteNegativo = false;
         if (carattere == '+' || carattere == '-') {
             esponenteNegativo = carattere == '-';
-            ingresso.rdbuf()->sbumpc();
-            carattere = guarda(ingresso, uscita);
+            carattere = avanza(buffer, uscita);
         }
         if (!cifra(carattere))
-            return scartaResto(ingresso, uscita);
+            return scartaResto(buffer, uscita);
         long long esponente = 0;
         while (cifra(carattere)) {
             if (esponente < 100000000)
                 esponente = esponente * 10 + (carattere - '0');
-            ingresso.rdbuf()->sbumpc();
-            carattere = guarda(ingresso, uscita);
+            carattere = avanza(buffer, uscita);
         }
         scala += esponenteNegativo ? -esponente : esponente;
     }
 
     if (tenute == 0) {
-        valore = lunghezza > 0 ? -0.0f : 0.0f;
+        valore = negativo ? -0.0f : 0.0f;
+        return Esito::letto;
+    }
+    // A short number, as a vote is, is converted without strtof: its digits
+    // and the power of ten are exact in a double, and the one division or
+    // exact product lies too far from any halfway point between two reals
+    // for the double's own rounding to move it across one.
+    if (tenute <= 15 && scala >= -10 && scala <= 15 - tenute) {
+        static constexpr double potenze[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        double grandezza = scala < 0 ? static_cast<double>(prime) / potenze[-scala]
+                                     : static_cast<double>(prime) * potenze[scala];
+        valore = static_cast<float>(negativo ? -grandezza : grandezza);
         return Esito::letto;
     }
     if (altreCifre) {
@@ -518,23 +536,23 @@ Esito leggiReale(std::istream& ingresso, std::ostream& uscita, float& valore)
 
     float letto = std::strtof(testo, nullptr);
     if (std::isinf(letto))
-        return scartaResto(ingresso, uscita);
+        return scartaResto(buffer, uscita);
     valore = letto;
     return Esito::letto;
 }
 
 Esito leggiParola(std::istream& ingresso, std::ostream& uscita, char* slot, int dimensione)
 {
-    if (!saltaSpazi(ingresso, uscita))
+    std::streambuf& buffer = *ingresso.rdbuf();
+    if (!saltaSpazi(buffer, uscita))
         return Esito::finito;
 
     int lunghezza = 0;
-    int carattere = guarda(ingresso, uscita);
+    int carattere = guarda(buffer, uscita);
     while (carattere != fine && !spazioBianco(carattere)) {
         if (lunghezza < dimensione - 1)
             slot[lunghezza++] = static_cast<char>(carattere);
-        ingresso.rdbuf()->sbumpc();
-        carattere = guarda(ingresso, uscita);
+        carattere = avanza(buffer, uscita);
     }
     slot[lunghezza] = '\0';
     return Esito::letto;
@@ -542,9 +560,10 @@ Esito leggiParola(std::istream& ingresso, std::ostream& uscita, char* slot, int 
 
 Esito leggiCarattere(std::istream& ingresso, std::ostream& uscita, char& carattere)
 {
-    if (!saltaSpazi(ingresso, uscita))
+    std::streambuf& buffer = *ingresso.rdbuf();
+    if (!saltaSpazi(buffer, uscita))
         return Esito::finito;
-    carattere = static_cast<char>(prendi(ingresso, uscita));
+    carattere = static_cast<char>(buffer.sbumpc());
     return Esito::letto;
 }
 

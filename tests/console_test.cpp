@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -109,6 +112,17 @@ const CasoReale casiReali[] = {
     {"1e-50", Esito::letto, 0.0f, ""},
     {"7,5", Esito::letto, 7.0f, ",5"},
     {"0x10", Esito::letto, 0.0f, "x10"},
+    // Exact integers beyond 2^24 round to even; short decimals to the nearest real.
+    {"16777217", Esito::letto, 16777216.0f, ""},
+    {"16777219", Esito::letto, 16777220.0f, ""},
+    {"123456789", Esito::letto, 123456792.0f, ""},
+    {"-7.25", Esito::letto, -7.25f, ""},
+    {"0.3", Esito::letto, 0.3f, ""},
+    {"9.9999999", Esito::letto, 9.9999999f, ""},
+    {"1e10", Esito::letto, 1e10f, ""},
+    {"0.0000000001", Esito::letto, 1e-10f, ""},
+    {"0.00000000001", Esito::letto, 1e-11f, ""},
+    {"1234567890123456", Esito::letto, 1234567890123456.0f, ""},
     // Just above and just below the halfway point between 1 and the next real:
     // rounding through a double would give 1 for both.
     {"1.0000000596046447753906251", Esito::letto, subitoSopraUno, ""},
@@ -130,6 +144,49 @@ const CasoReale casiReali[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, Reale, testing::ValuesIn(casiReali));
+
+// Short numbers are converted without strtof: they must still give what it gives.
+TEST(Reale, ShortNumbersGiveWhatStrtofGives)
+{
+    unsigned long long seme = 12345;
+    auto prossimo = [&seme](int quanti) {
+        seme = seme * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seme >> 33) % static_cast<unsigned long long>(quanti));
+    };
+    for (int caso = 0; caso < 200000; caso++) {
+        char testo[64];
+        if (caso % 2 == 0) {
+            // As many digits as the short way takes of a point halfway between
+            // two neighbouring reals, the hardest numbers to round.
+            float reale = static_cast<float>(1 + prossimo(1 << 23)) * std::ldexp(1.0f, prossimo(50) - 33);
+            double mezzo = (static_cast<double>(reale) + std::nextafter(reale, 2 * reale)) / 2;
+            int esponente = static_cast<int>(std::floor(std::log10(mezzo)));
+            int decimali = esponente + 10 < 14 ? esponente + 10 : 14;
+            std::snprintf(testo, sizeof testo, "%.*e", decimali < 0 ? 0 : decimali, mezzo);
+        } else {
+            int lunghezza = 0;
+            if (prossimo(2) == 0)
+                testo[lunghezza++] = '-';
+            int cifre = 1 + prossimo(16);
+            int punto = prossimo(cifre + 1);
+            for (int i = 0; i < cifre; i++) {
+                if (i == punto && i > 0)
+                    testo[lunghezza++] = '.';
+                testo[lunghezza++] = static_cast<char>('0' + prossimo(10));
+            }
+            if (prossimo(4) == 0)
+                lunghezza += std::snprintf(testo + lunghezza, sizeof testo - static_cast<std::size_t>(lunghezza),
+                                           "e%d", prossimo(25) - 12);
+            testo[lunghezza] = '\0';
+        }
+
+        std::istringstream ingresso(testo);
+        std::ostringstream uscita;
+        float valore = 0.0f;
+        ASSERT_EQ(leggiReale(ingresso, uscita, valore), Esito::letto) << testo;
+        ASSERT_EQ(valore, std::strtof(testo, nullptr)) << testo;
+    }
+}
 
 TEST(Parola, KeepsWhatFitsAndDropsTheRestOfTheRun)
 {
@@ -284,6 +341,40 @@ TEST(Testo, RepeatsTextInWholeCopies)
         for (long long volta = 0; volta < caso.volte; volta++)
             atteso += caso.testo;
         EXPECT_EQ(uscita.str(), atteso) << caso.testo.size() << " x " << caso.volte;
+    }
+}
+
+TEST(Testo, WritesTwoDecimalsOfARealHalfwayToEven)
+{
+    std::ostringstream uscita;
+    scriviTesto(uscita, "%.2f %.2f %.2f %.2f %.2f ", 0.125f, 0.375f, -0.625f, 0.1f, 123.456f);
+    scriviTesto(uscita, "%.2f %.2f %.2f %.2f ", -0.001f, -2.0f, 1e-40f, 740740736.0f);
+    scriviTesto(uscita, "%.2f %.2f %.2f", 1e15f, -1e20f, 1e15);
+    EXPECT_EQ(uscita.str(), "0.12 0.38 -0.62 0.10 123.46 -0.00 -2.00 0.00 740740736.00 "
+                            "999999986991104.00 -100000002004087734272.00 1000000000000000.00");
+}
+
+// Reals are written without printf when they can be: they must still read as printf writes them.
+TEST(Testo, RealsWrittenAsPrintfWritesThem)
+{
+    unsigned long long seme = 54321;
+    for (int caso = 0; caso < 200000; caso++) {
+        seme = seme * 6364136223846793005ULL + 1442695040888963407ULL;
+        // Bit patterns of reals from about 1e-3 to 1e9, either sign.
+        unsigned int bit = static_cast<unsigned int>(seme >> 32);
+        bit = (bit & 0x807fffffU) | ((117U + (bit >> 23) % 40U) << 23);
+        float reale;
+        std::memcpy(&reale, &bit, sizeof reale);
+        // Exact halfway points are left to the test above.
+        double centesimi = static_cast<double>(reale) * 100.0;
+        if (centesimi - std::floor(centesimi) == 0.5)
+            continue;
+
+        std::ostringstream uscita;
+        scriviTesto(uscita, "%.2f", reale);
+        char atteso[64];
+        std::snprintf(atteso, sizeof atteso, "%.2f", static_cast<double>(reale));
+        ASSERT_EQ(uscita.str(), atteso);
     }
 }
 
