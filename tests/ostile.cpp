@@ -31,15 +31,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "strumenti.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-[[noreturn]] void errore(const std::string& messaggio)
-{
-    std::cerr << "ostile: " << messaggio << '\n';
-    std::exit(2);
-}
 
 struct Flusso {
     std::string nome;
@@ -186,46 +182,6 @@ std::vector<Flusso> flussi(std::uint32_t seme, bool conFile)
     return elenco;
 }
 
-void scriviTutto(const fs::path& percorso, const std::string& contenuto)
-{
-    std::ofstream file(percorso, std::ios::binary);
-    file << contenuto;
-    if (!file)
-        errore("cannot write " + percorso.string());
-}
-
-std::string leggiTutto(const fs::path& percorso)
-{
-    std::ifstream file(percorso, std::ios::binary);
-    std::ostringstream contenuto;
-    contenuto << file.rdbuf();
-    return contenuto.str();
-}
-
-// The first bytes made visible, for the report of a failed stream.
-std::string inizio(const std::string& testo, std::size_t quanti)
-{
-    std::string risultato;
-    for (std::size_t i = 0; i < testo.size() && i < quanti; i++) {
-        unsigned char c = static_cast<unsigned char>(testo[i]);
-        char codice[8];
-        if (c == '\n')
-            risultato += "\\n";
-        else if (c == '\t')
-            risultato += "\\t";
-        else if (c == '\\')
-            risultato += "\\\\";
-        else if (c < 0x20 || c >= 0x7f) {
-            std::snprintf(codice, sizeof codice, "\\x%02x", c);
-            risultato += codice;
-        } else
-            risultato += static_cast<char>(c);
-    }
-    if (testo.size() > quanti)
-        risultato += "...";
-    return risultato;
-}
-
 struct Opzioni {
     std::string programma;
     std::string fileCasuale;
@@ -336,12 +292,12 @@ void riferisci(const std::string& nome, const std::string& programma, const Opzi
     scriviTutto(conservato + ".in", flusso.ingresso);
     std::cout << "FAILED: program " << nome << ", stream " << flusso.nome << " (seed " << opzioni.seme
               << "): " << motivo << '\n'
-              << "  input (" << flusso.ingresso.size() << " bytes): " << inizio(flusso.ingresso, 160) << '\n';
+              << "  input (" << flusso.ingresso.size() << " bytes): " << visibile(flusso.ingresso, 160, false) << '\n';
     std::string preparazione;
     if (!opzioni.fileCasuale.empty()) {
         scriviTutto(conservato + ".file", flusso.file);
         std::cout << "  " << opzioni.fileCasuale << " (" << flusso.file.size()
-                  << " bytes): " << inizio(flusso.file, 160) << '\n';
+                  << " bytes): " << visibile(flusso.file, 160, false) << '\n';
         preparazione = " && cp " + fs::absolute(conservato + ".file").string() + " " + opzioni.fileCasuale;
     }
     std::cout << "  again: cd \"$(mktemp -d)\"" << preparazione << " && " << programma << " < "

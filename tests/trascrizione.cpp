@@ -42,15 +42,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "strumenti.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-[[noreturn]] void errore(const std::string& messaggio)
-{
-    std::cerr << "trascrizione: " << messaggio << '\n';
-    std::exit(2);
-}
 
 int valoreEsadecimale(char c)
 {
@@ -92,45 +88,6 @@ std::string decodifica(const std::string& testo)
         }
     }
     return risultato;
-}
-
-// The bytes made visible again, for the report of a failed case.
-std::string visibile(const std::string& testo)
-{
-    std::string risultato;
-    for (unsigned char c : testo) {
-        char codice[8];
-        if (c == '\n')
-            risultato += "\\n\n";
-        else if (c == '\t')
-            risultato += "\\t";
-        else if (c == '\\')
-            risultato += "\\\\";
-        else if (c < 0x20 || c >= 0x7f) {
-            std::snprintf(codice, sizeof codice, "\\x%02x", c);
-            risultato += codice;
-        } else
-            risultato += static_cast<char>(c);
-    }
-    return risultato;
-}
-
-std::string leggiTutto(const fs::path& percorso)
-{
-    std::ifstream file(percorso, std::ios::binary);
-    if (!file)
-        errore("cannot read " + percorso.string());
-    std::ostringstream contenuto;
-    contenuto << file.rdbuf();
-    return contenuto.str();
-}
-
-void scriviTutto(const fs::path& percorso, const std::string& contenuto)
-{
-    std::ofstream file(percorso, std::ios::binary);
-    file << contenuto;
-    if (!file)
-        errore("cannot write " + percorso.string());
 }
 
 std::pair<std::string, std::string> nomeEValore(const std::string& testo)

@@ -1,0 +1,63 @@
+// strumenti.h - what the test tools share: whole files read and written, and
+// bytes made visible for a report.
+#ifndef STRUMENTI_H
+#define STRUMENTI_H
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+[[noreturn]] inline void errore(const std::string& messaggio)
+{
+    std::cerr << messaggio << '\n';
+    std::exit(2);
+}
+
+inline std::string leggiTutto(const std::filesystem::path& percorso)
+{
+    std::ifstream file(percorso, std::ios::binary);
+    if (!file)
+        errore("cannot read " + percorso.string());
+    std::ostringstream contenuto;
+    contenuto << file.rdbuf();
+    return contenuto.str();
+}
+
+inline void scriviTutto(const std::filesystem::path& percorso, const std::string& contenuto)
+{
+    std::ofstream file(percorso, std::ios::binary);
+    file << contenuto;
+    if (!file)
+        errore("cannot write " + percorso.string());
+}
+
+// The first quanti bytes with escapes for the invisible ones; a newline also
+// breaks the line when aCapo is true.
+inline std::string visibile(const std::string& testo, std::size_t quanti = std::string::npos, bool aCapo = true)
+{
+    std::string risultato;
+    for (std::size_t i = 0; i < testo.size() && i < quanti; i++) {
+        unsigned char c = static_cast<unsigned char>(testo[i]);
+        char codice[8];
+        if (c == '\n')
+            risultato += aCapo ? "\\n\n" : "\\n";
+        else if (c == '\t')
+            risultato += "\\t";
+        else if (c == '\\')
+            risultato += "\\\\";
+        else if (c < 0x20 || c >= 0x7f) {
+            std::snprintf(codice, sizeof codice, "\\x%02x", c);
+            risultato += codice;
+        } else
+            risultato += static_cast<char>(c);
+    }
+    if (testo.size() > quanti)
+        risultato += "...";
+    return risultato;
+}
+
+#endif
