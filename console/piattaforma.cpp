@@ -83,37 +83,38 @@ void pulisciSchermo()
 
 namespace {
 
-// One new key press, without Enter and without echo; false when standard
-// input is not a terminal.
-bool tastoDaTerminale()
+// The terminal is set to give single key presses, without Enter and without
+// echo, before the invitation is written: a key pressed once the invitation
+// shows is never lost to the change. TCSAFLUSH drops what was typed before.
+// False when standard input is not a terminal.
+bool preparaTasto(termios& prima)
 {
-    termios prima;
     if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &prima) != 0)
         return false;
-
     termios perUnTasto = prima;
     perUnTasto.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     perUnTasto.c_cc[VMIN] = 1;
     perUnTasto.c_cc[VTIME] = 0;
-    // TCSAFLUSH drops what was typed before the pause.
-    if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &perUnTasto) != 0)
-        return false;
-
-    char tasto;
-    while (read(STDIN_FILENO, &tasto, 1) < 0 && errno == EINTR) {
-    }
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &prima);
-    return true;
+    return tcsetattr(STDIN_FILENO, TCSAFLUSH, &perUnTasto) == 0;
 }
 
 }
 
 void pausa()
 {
+    termios prima;
+    bool terminale = preparaTasto(prima);
+
     scriviTesto("Premere un tasto per continuare . . . ");
     std::cout.flush();
-    if (!tastoDaTerminale())
+    if (terminale) {
+        char tasto;
+        while (read(STDIN_FILENO, &tasto, 1) < 0 && errno == EINTR) {
+        }
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &prima);
+    } else {
         std::cin.rdbuf()->sbumpc();
+    }
     scriviCarattere('\n');
 }
 
