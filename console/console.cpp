@@ -177,6 +177,10 @@ char* faiSpazio(Scrittura& scrittura, char* posizione)
 
 char* aggiungi(Scrittura& scrittura, char* posizione, const char* testo, std::size_t lunghezza)
 {
+    if (static_cast<std::size_t>(scrittura.limite - posizione) >= lunghezza) {
+        std::memcpy(posizione, testo, lunghezza);
+        return posizione + lunghezza;
+    }
     while (lunghezza > 0) {
         if (posizione == scrittura.limite)
             posizione = faiSpazio(scrittura, posizione);
@@ -201,18 +205,35 @@ constexpr char coppieDiCifre[] =
 // The most a number takes: a sign, 19 digits and one blank of padding.
 constexpr std::ptrdiff_t spazioNumero = 21;
 
+// How many digits grandezza has, found four at a time: few numbers need more
+// than one step.
+int contaCifre(unsigned long long grandezza)
+{
+    int cifre = 1;
+    for (;;) {
+        if (grandezza < 10)
+            return cifre;
+        if (grandezza < 100)
+            return cifre + 1;
+        if (grandezza < 1000)
+            return cifre + 2;
+        if (grandezza < 10000)
+            return cifre + 3;
+        grandezza /= 10000;
+        cifre += 4;
+    }
+}
+
 // Right-aligned in a field of larghezza characters, at most 2, where there
 // is room for spazioNumero characters. The digits are counted first, then
-// written in place from the last one back.
-char* aggiungiNumero(char* posizione, long long numero, int larghezza)
+// written in place from the last one back, two at a time.
+inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
 {
     // The magnitude as unsigned, so that the smallest number has one too.
     unsigned long long grandezza = static_cast<unsigned long long>(numero);
     if (numero < 0)
         grandezza = 0 - grandezza;
-    int cifre = 1;
-    for (unsigned long long soglia = 10; cifre < 20 && grandezza >= soglia; soglia *= 10)
-        cifre++;
+    int cifre = contaCifre(grandezza);
     int lunghezza = cifre + (numero < 0 ? 1 : 0);
 
     for (int spazi = larghezza - lunghezza; spazi > 0; spazi--)
@@ -223,21 +244,18 @@ char* aggiungiNumero(char* posizione, long long numero, int larghezza)
     char* cifra = fine;
     // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker.
     while (grandezza >= 100000000) {
-        const char* coppia = coppieDiCifre + 2 * (grandezza % 100);
+        cifra -= 2;
+        std::memcpy(cifra, coppieDiCifre + 2 * (grandezza % 100), 2);
         grandezza /= 100;
-        *--cifra = coppia[1];
-        *--cifra = coppia[0];
     }
     unsigned int resto = static_cast<unsigned int>(grandezza);
     while (resto >= 100) {
-        const char* coppia = coppieDiCifre + 2 * (resto % 100);
+        cifra -= 2;
+        std::memcpy(cifra, coppieDiCifre + 2 * (resto % 100), 2);
         resto /= 100;
-        *--cifra = coppia[1];
-        *--cifra = coppia[0];
     }
     if (resto >= 10) {
-        *--cifra = coppieDiCifre[2 * resto + 1];
-        *--cifra = coppieDiCifre[2 * resto];
+        std::memcpy(cifra - 2, coppieDiCifre + 2 * resto, 2);
     } else {
         *--cifra = static_cast<char>('0' + resto);
     }
@@ -276,14 +294,6 @@ char* aggiungiReale(Scrittura& scrittura, char* posizione, double numero)
     std::abort();
 }
 
-const Argomento& argomento(const Argomento* argomenti, int quanti, int indice,
-                           Argomento::Tipo tipo, const char* formato)
-{
-    if (indice >= quanti || argomenti[indice].tipo != tipo)
-        formatoErrato(formato);
-    return argomenti[indice];
-}
-
 // The end of input ends the program: the answer that was asked for cannot come.
 [[noreturn]] void fineIngresso(std::ostream& uscita)
 {
@@ -298,9 +308,10 @@ void scriviFormato(std::ostream& uscita, const char* formato, const Argomento* a
 {
     Scrittura scrittura;
     char* posizione = apri(scrittura, uscita);
-    char* limite = scrittura.limite;
-    int usati = 0;
+    const Argomento* argomento = argomenti;
+    const Argomento* const ultimo = argomenti + quanti;
     const char* testo = formato;
+    char* limite = scrittura.limite;
     while (*testo != '\0') {
         if (*testo != '%') {
             if (posizione == limite) {
@@ -310,31 +321,36 @@ void scriviFormato(std::ostream& uscita, const char* formato, const Argomento* a
             *posizione++ = *testo++;
             continue;
         }
-        const char* direttiva = testo + 1;
-        if (direttiva[0] == 'd' || (direttiva[0] == '2' && direttiva[1] == 'd')) {
-            int larghezza = direttiva[0] == '2' ? 2 : 0;
-            long long numero = argomento(argomenti, quanti, usati++, Argomento::Tipo::intero, formato).intero;
+        const char* const direttiva = testo;
+        const char tipo = direttiva[1];
+        if (tipo == 'd' || (tipo == '2' && direttiva[2] == 'd')) {
+            if (argomento == ultimo || argomento->tipo != Argomento::Tipo::intero)
+                formatoErrato(formato);
             if (limite - posizione < spazioNumero) {
                 posizione = faiSpazio(scrittura, posizione);
                 limite = scrittura.limite;
             }
-            posizione = aggiungiNumero(posizione, numero, larghezza);
-            testo = direttiva + (larghezza == 2 ? 2 : 1);
-        } else if (direttiva[0] == 's') {
-            const char* parola = argomento(argomenti, quanti, usati++, Argomento::Tipo::parola, formato).parola;
-            posizione = aggiungi(scrittura, posizione, parola, std::strlen(parola));
+            const int larghezza = tipo == '2' ? 2 : 0;
+            posizione = aggiungiNumero(posizione, argomento->intero, larghezza);
+            testo = direttiva + (larghezza == 2 ? 3 : 2);
+        } else if (tipo == 's') {
+            if (argomento == ultimo || argomento->tipo != Argomento::Tipo::parola)
+                formatoErrato(formato);
+            posizione = aggiungi(scrittura, posizione, argomento->parola, std::strlen(argomento->parola));
             limite = scrittura.limite;
-            testo = direttiva + 1;
-        } else if (direttiva[0] == '.' && direttiva[1] == '2' && direttiva[2] == 'f') {
-            double reale = argomento(argomenti, quanti, usati++, Argomento::Tipo::reale, formato).reale;
-            posizione = aggiungiReale(scrittura, posizione, reale);
+            testo = direttiva + 2;
+        } else if (tipo == '.' && direttiva[2] == '2' && direttiva[3] == 'f') {
+            if (argomento == ultimo || argomento->tipo != Argomento::Tipo::reale)
+                formatoErrato(formato);
+            posizione = aggiungiReale(scrittura, posizione, argomento->reale);
             limite = scrittura.limite;
-            testo = direttiva + 3;
+            testo = direttiva + 4;
         } else {
             formatoErrato(formato);
         }
+        argomento++;
     }
-    if (usati != quanti)
+    if (argomento != ultimo)
         formatoErrato(formato);
     consegna(scrittura, posizione);
 }

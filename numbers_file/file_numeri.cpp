@@ -41,26 +41,33 @@ void mostraTesto(char* testo, int& scritti)
 
 long long mostraNumeri(std::FILE* file, int& numero)
 {
-    char blocco[dimensioneBlocco];
+    // The block read ends with a zero byte, which is neither white space nor
+    // a digit: the loops over a run of either stop there without counting
+    // what is left, and only then is the block found to be over.
+    char blocco[dimensioneBlocco + 1];
     const char* prossimo = blocco;
     const char* fineBlocco = blocco;
+    blocco[0] = '\0';
     char testo[dimensioneBlocco + 1];
     int scritti = 0;
     int inizio = 0;
     long long somma = 0;
 
-    // The next character of the file, not yet taken, or fineFile. A read
-    // error shows only the numbers taken whole.
+    // At the end of the block, the next one; false at the end of the file. A
+    // read error shows only the numbers taken whole.
+    auto altroBlocco = [&]() {
+        std::size_t letti = std::fread(blocco, 1, dimensioneBlocco, file);
+        if (std::ferror(file) != 0)
+            erroreLettura(testo, inizio);
+        blocco[letti] = '\0';
+        prossimo = blocco;
+        fineBlocco = blocco + letti;
+        return letti > 0;
+    };
+    // The next character of the file, not yet taken, or fineFile.
     auto guarda = [&]() {
-        if (prossimo == fineBlocco) {
-            std::size_t letti = std::fread(blocco, 1, sizeof blocco, file);
-            if (std::ferror(file) != 0)
-                erroreLettura(testo, inizio);
-            prossimo = blocco;
-            fineBlocco = blocco + letti;
-            if (letti == 0)
-                return fineFile;
-        }
+        if (prossimo == fineBlocco && !altroBlocco())
+            return fineFile;
         return static_cast<int>(static_cast<unsigned char>(*prossimo));
     };
 
@@ -73,6 +80,8 @@ long long mostraNumeri(std::FILE* file, int& numero)
         int carattere = guarda();
         while (spazio(carattere)) {
             prossimo++;
+            while (spazio(*prossimo))
+                prossimo++;
             carattere = guarda();
         }
         if (carattere == fineFile)
@@ -91,15 +100,23 @@ long long mostraNumeri(std::FILE* file, int& numero)
         }
         if (!cifra(carattere))
             erroreLettura(testo, inizio);
+        while (carattere == '0') {
+            prossimo++;
+            carattere = guarda();
+        }
         const long long limite = negativo ? 2147483648LL : 2147483647LL;
         long long grandezza = 0;
         while (cifra(carattere)) {
-            if (grandezza != 0 || carattere != '0')
-                testo[scritti++] = static_cast<char>(carattere);
-            grandezza = grandezza * 10 + (carattere - '0');
-            if (grandezza > limite)
-                erroreLettura(testo, inizio);
-            prossimo++;
+            // The digits of this block, up to its final zero byte, each
+            // looked at once.
+            unsigned int valoreCifra = static_cast<unsigned int>(carattere - '0');
+            do {
+                testo[scritti++] = *prossimo++;
+                grandezza = grandezza * 10 + valoreCifra;
+                if (grandezza > limite)
+                    erroreLettura(testo, inizio);
+                valoreCifra = static_cast<unsigned int>(static_cast<unsigned char>(*prossimo)) - '0';
+            } while (valoreCifra <= 9);
             carattere = guarda();
         }
         if (carattere != fineFile && !spazio(carattere))

@@ -327,6 +327,22 @@ TEST(Testo, KeepsEveryByteAcrossBlocks)
     }
 }
 
+// Standard output's own buffer holds 65536 bytes; a number written in place
+// must never run past its end, wherever the line before it ends.
+TEST(Testo, KeepsEveryByteAtTheEndOfTheConsoleBuffer)
+{
+    for (int lunghezza = 65536 - 30; lunghezza <= 65536 + 2; lunghezza++) {
+        std::cout.flush();
+        testing::internal::CaptureStdout();
+        scriviCaratteri('a', lunghezza);
+        scriviTesto("%d x%2d=%d\n", -9223372036854775807LL - 1, 5, 42);
+        std::cout.flush();
+        std::string scritto = testing::internal::GetCapturedStdout();
+        ASSERT_EQ(scritto, std::string(static_cast<std::size_t>(lunghezza), 'a') + "-9223372036854775808 x 5=42\n")
+            << lunghezza;
+    }
+}
+
 TEST(Testo, RepeatsTextInWholeCopies)
 {
     struct Caso {
