@@ -365,30 +365,15 @@ void scriviCarattere(char carattere)
     scriviCarattere(std::cout, carattere);
 }
 
-void scriviCaratteri(std::ostream& uscita, char carattere, long long quante)
+namespace {
+
+// The text of lunghezza bytes volte times: as many whole copies as a block
+// holds go out in one piece; a text longer than the block goes a copy at a time.
+void ripeti(std::ostream& uscita, const char* testo, long long lunghezza, long long volte)
 {
     char blocco[8192];
-    std::memset(blocco, carattere, sizeof blocco);
-    while (quante > 0) {
-        long long parte = quante < static_cast<long long>(sizeof blocco) ? quante : sizeof blocco;
-        scriviByte(uscita, blocco, static_cast<std::size_t>(parte));
-        quante -= parte;
-    }
-}
-
-void scriviCaratteri(char carattere, long long quante)
-{
-    scriviCaratteri(std::cout, carattere, quante);
-}
-
-void scriviRipetuto(std::ostream& uscita, const char* testo, long long volte)
-{
-    char blocco[8192];
-    const long long lunghezza = static_cast<long long>(std::strlen(testo));
     if (lunghezza == 0)
         return;
-    // As many whole copies as the block holds and the count needs; a text
-    // longer than the block is written one copy at a time.
     long long copie = static_cast<long long>(sizeof blocco) / lunghezza;
     if (copie > volte)
         copie = volte;
@@ -404,6 +389,23 @@ void scriviRipetuto(std::ostream& uscita, const char* testo, long long volte)
         scriviByte(uscita, blocco, static_cast<std::size_t>(parte * lunghezza));
         volte -= parte;
     }
+}
+
+}
+
+void scriviCaratteri(std::ostream& uscita, char carattere, long long quante)
+{
+    ripeti(uscita, &carattere, 1, quante);
+}
+
+void scriviCaratteri(char carattere, long long quante)
+{
+    scriviCaratteri(std::cout, carattere, quante);
+}
+
+void scriviRipetuto(std::ostream& uscita, const char* testo, long long volte)
+{
+    ripeti(uscita, testo, static_cast<long long>(std::strlen(testo)), volte);
 }
 
 void scriviRipetuto(const char* testo, long long volte)
