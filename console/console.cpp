@@ -1,7 +1,9 @@
 // console.cpp - token input, prompts and formatted output over the standard
 // streams; what depends on the platform is in piattaforma.cpp.
 #include "console.h"
+#include "interno.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,21 @@
 namespace {
 
 constexpr int fine = std::char_traits<char>::eof();
+
+// Output that cannot be written ends the program at once, with status 1 and
+// the cause on standard error: nothing more of the dialogue can reach the
+// user, and a program writing millions of lines must not go on for nothing.
+// It never returns, even from the last flush, when the program is already
+// ending: the status it had chosen is replaced.
+[[noreturn]] void uscitaFallita()
+{
+    const int causa = errno != 0 ? errno : EIO;
+    segnalaErrore("errore di scrittura", std::strerror(causa));
+    // Files the program still has open keep what was written to them.
+    std::fflush(nullptr);
+    ripristinaConsole();
+    std::_Exit(1);
+}
 
 // Standard output's own buffer, large, whose free space the formatted output
 // fills in place, so that a line of many numbers costs no call per piece.
@@ -29,11 +46,13 @@ public:
     }
 
     // The library flushes std::cout once more after this buffer is gone, so
-    // the stream gets its former buffer back.
+    // the stream gets its former buffer back. This is the last flush of the
+    // program, and it is checked like every other.
     ~BufferUscita() override
     {
         sync();
         std::cout.rdbuf(destinazione);
+        ripristinaConsole();
     }
 
     char* libero() const
@@ -54,7 +73,10 @@ public:
 
     void passaOltre()
     {
-        destinazione->sputn(area, static_cast<std::streamsize>(pptr() - area));
+        const std::streamsize quanti = static_cast<std::streamsize>(pptr() - area);
+        errno = 0;
+        if (destinazione->sputn(area, quanti) != quanti)
+            uscitaFallita();
         setp(area, area + sizeof area);
     }
 
@@ -72,7 +94,10 @@ protected:
     int sync() override
     {
         passaOltre();
-        return destinazione->pubsync();
+        errno = 0;
+        if (destinazione->pubsync() != 0)
+            uscitaFallita();
+        return 0;
     }
 
 private:
@@ -87,27 +112,51 @@ bool cifra(int carattere)
     return carattere >= '0' && carattere <= '9';
 }
 
+// Asks the system for more input, at most once after the input has ended:
+// a terminal would wait again after the end of input the user typed. The end
+// is kept in the stream's eofbit; a read error in its badbit, after its cause
+// is written on standard error, and from then on the input has ended.
+int riempi(std::istream& ingresso)
+{
+    if (!ingresso.good())
+        return fine;
+    int carattere = fine;
+    try {
+        carattere = ingresso.rdbuf()->sgetc();
+    } catch (const std::ios_base::failure& errore) {
+        segnalaErrore("errore di lettura", errore.code().message().c_str());
+        ingresso.setstate(std::ios::badbit);
+        return fine;
+    }
+    if (carattere == fine)
+        ingresso.setstate(std::ios::eofbit);
+    return carattere;
+}
+
 // The next character, without taking it; uscita is flushed first when the
 // character is not yet in the input buffer, as getting it may mean waiting.
 // The helpers take the stream's buffer itself: they run once a character.
-int guarda(std::streambuf& ingresso, std::ostream& uscita)
+int guarda(std::istream& ingresso, std::ostream& uscita)
 {
-    if (ingresso.in_avail() <= 0)
-        uscita.flush();
-    return ingresso.sgetc();
+    std::streambuf& buffer = *ingresso.rdbuf();
+    if (buffer.in_avail() > 0)
+        return buffer.sgetc();
+    uscita.flush();
+    return riempi(ingresso);
 }
 
 // Takes the character looked at and looks at the one after it.
-int avanza(std::streambuf& ingresso, std::ostream& uscita)
+int avanza(std::istream& ingresso, std::ostream& uscita)
 {
-    if (ingresso.in_avail() > 1)
-        return ingresso.snextc();
-    ingresso.sbumpc();
+    std::streambuf& buffer = *ingresso.rdbuf();
+    if (buffer.in_avail() > 1)
+        return buffer.snextc();
+    buffer.sbumpc();
     return guarda(ingresso, uscita);
 }
 
 // Skips white space; false at the end of input.
-bool saltaSpazi(std::streambuf& ingresso, std::ostream& uscita)
+bool saltaSpazi(std::istream& ingresso, std::ostream& uscita)
 {
     int carattere = guarda(ingresso, uscita);
     while (carattere != fine && spazioBianco(carattere))
@@ -116,7 +165,7 @@ bool saltaSpazi(std::streambuf& ingresso, std::ostream& uscita)
 }
 
 // Discards the rest of a token that was not a number.
-Esito scartaResto(std::streambuf& ingresso, std::ostream& uscita)
+Esito scartaResto(std::istream& ingresso, std::ostream& uscita)
 {
     int carattere = guarda(ingresso, uscita);
     while (carattere != fine && !spazioBianco(carattere))
@@ -421,18 +470,17 @@ bool spazioBianco(int carattere)
 
 Esito leggiIntero(std::istream& ingresso, std::ostream& uscita, int& valore)
 {
-    std::streambuf& buffer = *ingresso.rdbuf();
-    if (!saltaSpazi(buffer, uscita))
+    if (!saltaSpazi(ingresso, uscita))
         return Esito::finito;
 
     bool negativo = false;
-    int carattere = guarda(buffer, uscita);
+    int carattere = guarda(ingresso, uscita);
     if (carattere == '+' || carattere == '-') {
         negativo = carattere == '-';
-        carattere = avanza(buffer, uscita);
+        carattere = avanza(ingresso, uscita);
     }
     if (!cifra(carattere))
-        return scartaResto(buffer, uscita);
+        return scartaResto(ingresso, uscita);
 
     // The magnitude stops growing past the range, however many digits follow.
     const long long limite = negativo ? 2147483648LL : 2147483647LL;
@@ -440,10 +488,10 @@ Esito leggiIntero(std::istream& ingresso, std::ostream& uscita, int& valore)
     while (cifra(carattere)) {
         if (grandezza <= limite)
             grandezza = grandezza * 10 + (carattere - '0');
-        carattere = avanza(buffer, uscita);
+        carattere = avanza(ingresso, uscita);
     }
     if (grandezza > limite)
-        return scartaResto(buffer, uscita);
+        return scartaResto(ingresso, uscita);
 
     valore = static_cast<int>(negativo ? -grandezza : grandezza);
     return Esito::letto;
@@ -451,8 +499,7 @@ Esito leggiIntero(std::istream& ingresso, std::ostream& uscita, int& valore)
 
 Esito leggiReale(std::istream& ingresso, std::ostream& uscita, float& valore)
 {
-    std::streambuf& buffer = *ingresso.rdbuf();
-    if (!saltaSpazi(buffer, uscita))
+    if (!saltaSpazi(ingresso, uscita))
         return Esito::finito;
 
     // The number is rewritten as sign, significant digits and a power of ten.
@@ -470,12 +517,12 @@ Esito leggiReale(std::istream& ingresso, std::ostream& uscita, float& valore)
     bool negativo = false;
     long long scala = 0;
 
-    int carattere = guarda(buffer, uscita);
+    int carattere = guarda(ingresso, uscita);
     if (carattere == '+' || carattere == '-') {
         negativo = carattere == '-';
         if (negativo)
             testo[lunghezza++] = '-';
-        carattere = avanza(buffer, uscita);
+        carattere = avanza(ingresso, uscita);
     }
 
     bool frazione = false;
@@ -501,25 +548,25 @@ Esito leggiReale(std::istream& ingresso, std::ostream& uscita, float& valore)
         } else {
             break;
         }
-        carattere = avanza(buffer, uscita);
+        carattere = avanza(ingresso, uscita);
     }
     if (!numero)
-        return scartaResto(buffer, uscita);
+        return scartaResto(ingresso, uscita);
 
     if (carattere == 'e' || carattere == 'E') {
-        carattere = avanza(buffer, uscita);
+        carattere = avanza(ingresso, uscita);
         bool esponenteNegativo = false;
         if (carattere == '+' || carattere == '-') {
             esponenteNegativo = carattere == '-';
-            carattere = avanza(buffer, uscita);
+            carattere = avanza(ingresso, uscita);
         }
         if (!cifra(carattere))
-            return scartaResto(buffer, uscita);
+            return scartaResto(ingresso, uscita);
         long long esponente = 0;
         while (cifra(carattere)) {
             if (esponente < 100000000)
                 esponente = esponente * 10 + (carattere - '0');
-            carattere = avanza(buffer, uscita);
+            carattere = avanza(ingresso, uscita);
         }
         scala += esponenteNegativo ? -esponente : esponente;
     }
@@ -554,23 +601,22 @@ Esito leggiReale(std::istream& ingresso, std::ostream& uscita, float& valore)
 
     float letto = std::strtof(testo, nullptr);
     if (std::isinf(letto))
-        return scartaResto(buffer, uscita);
+        return scartaResto(ingresso, uscita);
     valore = letto;
     return Esito::letto;
 }
 
 Esito leggiParola(std::istream& ingresso, std::ostream& uscita, char* slot, int dimensione)
 {
-    std::streambuf& buffer = *ingresso.rdbuf();
-    if (!saltaSpazi(buffer, uscita))
+    if (!saltaSpazi(ingresso, uscita))
         return Esito::finito;
 
     int lunghezza = 0;
-    int carattere = guarda(buffer, uscita);
+    int carattere = guarda(ingresso, uscita);
     while (carattere != fine && !spazioBianco(carattere)) {
         if (lunghezza < dimensione - 1)
             slot[lunghezza++] = static_cast<char>(carattere);
-        carattere = avanza(buffer, uscita);
+        carattere = avanza(ingresso, uscita);
     }
     slot[lunghezza] = '\0';
     return Esito::letto;
@@ -578,10 +624,9 @@ Esito leggiParola(std::istream& ingresso, std::ostream& uscita, char* slot, int 
 
 Esito leggiCarattere(std::istream& ingresso, std::ostream& uscita, char& carattere)
 {
-    std::streambuf& buffer = *ingresso.rdbuf();
-    if (!saltaSpazi(buffer, uscita))
+    if (!saltaSpazi(ingresso, uscita))
         return Esito::finito;
-    carattere = static_cast<char>(buffer.sbumpc());
+    carattere = static_cast<char>(ingresso.rdbuf()->sbumpc());
     return Esito::letto;
 }
 
@@ -626,6 +671,21 @@ char leggiCarattere()
     if (leggiCarattere(std::cin, std::cout, carattere) == Esito::finito)
         fineIngresso(std::cout);
     return carattere;
+}
+
+int prendiCarattere(std::istream& ingresso, std::ostream& uscita)
+{
+    int carattere = guarda(ingresso, uscita);
+    if (carattere != fine)
+        ingresso.rdbuf()->sbumpc();
+    return carattere;
+}
+
+void segnalaErrore(const char* cosa, const char* causa)
+{
+    char nome[256];
+    nomeProgramma(nome, sizeof nome);
+    std::fprintf(stderr, "%s: %s: %s\n", nome, cosa, causa);
 }
 
 void terminaProgramma(int stato)

@@ -159,9 +159,6 @@ char leggiCarattere();
 
 // Screen and program
 
-// Done by the helpers themselves before the program's first line: the console
-// is made ready for the program's texts.
-void preparaConsole();
 void pulisciSchermo();
 void pausa();
 [[noreturn]] void terminaProgramma(int stato);

@@ -1,8 +1,13 @@
 // piattaforma.cpp - screen clear and pause: the command processor on Windows,
-// the terminal's own means elsewhere.
+// the terminal's own means elsewhere; and the program's name for its error
+// messages.
 #include "console.h"
+#include "interno.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef _WIN32
 
@@ -14,13 +19,6 @@ namespace {
 // The console's own code pages, given back when the program ends.
 UINT paginaIngresso = 0;
 UINT paginaUscita = 0;
-
-void ripristinaConsole()
-{
-    std::cout.flush();
-    SetConsoleCP(paginaIngresso);
-    SetConsoleOutputCP(paginaUscita);
-}
 
 bool ingressoDaConsole()
 {
@@ -42,7 +40,33 @@ void preparaConsole()
         return;
     SetConsoleCP(1252);
     SetConsoleOutputCP(1252);
-    std::atexit(ripristinaConsole);
+}
+
+void ripristinaConsole()
+{
+    if (paginaIngresso == 0 || paginaUscita == 0)
+        return;
+    SetConsoleCP(paginaIngresso);
+    SetConsoleOutputCP(paginaUscita);
+}
+
+void nomeProgramma(char* nome, std::size_t dimensione)
+{
+    char percorso[MAX_PATH];
+    DWORD lunghezza = GetModuleFileNameA(nullptr, percorso, MAX_PATH);
+    if (lunghezza == 0 || lunghezza >= MAX_PATH) {
+        std::snprintf(nome, dimensione, "programma");
+        return;
+    }
+    const char* breve = percorso;
+    for (const char* carattere = percorso; *carattere != '\0'; carattere++) {
+        if (*carattere == '\\' || *carattere == '/')
+            breve = carattere + 1;
+    }
+    std::snprintf(nome, dimensione, "%s", breve);
+    std::size_t lunghezzaNome = std::strlen(nome);
+    if (lunghezzaNome > 4 && _stricmp(nome + lunghezzaNome - 4, ".exe") == 0)
+        nome[lunghezzaNome - 4] = '\0';
 }
 
 void pulisciSchermo()
@@ -54,25 +78,62 @@ void pulisciSchermo()
 void pausa()
 {
     std::cout.flush();
-    if (ingressoDaConsole()) {
+    if (std::cin.good() && ingressoDaConsole()) {
         std::system("PAUSE");
         return;
     }
     // From a file or a pipe the command processor would take its key where
     // the program's input buffer ends, not the next character: it reads
-    // nothing, and the key is taken here, as on any other system.
+    // nothing, and the key is taken here, as on any other system. Once the
+    // input has ended nothing is taken.
     std::system("PAUSE <NUL");
-    std::cin.rdbuf()->sbumpc();
+    prendiCarattere(std::cin, std::cout);
+    if (std::cin.bad())
+        terminaProgramma(1);
 }
 
 #else
 
-#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
+// A standard stream that was closed when the program started is kept closed
+// in effect, but its number is taken: a descriptor of /dev/null opened the
+// wrong way round fails every read or write as a closed one does, and the
+// numbers file cannot be opened in its place and receive the dialogue.
 void preparaConsole()
 {
+    const struct {
+        int numero;
+        int modo;
+    } flussi[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_RDONLY}};
+    for (const auto& flusso : flussi) {
+        if (fcntl(flusso.numero, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        int segnaposto = open("/dev/null", flusso.modo);
+        if (segnaposto >= 0 && segnaposto != flusso.numero) {
+            dup2(segnaposto, flusso.numero);
+            close(segnaposto);
+        }
+    }
+}
+
+void ripristinaConsole()
+{
+}
+
+void nomeProgramma(char* nome, std::size_t dimensione)
+{
+#if defined(__GLIBC__)
+    const char* breve = program_invocation_short_name;
+#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__)
+    const char* breve = getprogname();
+#else
+    const char* breve = "programma";
+#endif
+    std::snprintf(nome, dimensione, "%s", breve);
 }
 
 void pulisciSchermo()
@@ -83,39 +144,136 @@ void pulisciSchermo()
 
 namespace {
 
+// The terminal's settings from before the pause and those for one key. A
+// signal handler reaches nothing but data at namespace scope: these are set
+// before the handlers are installed, and the handlers only read them.
+termios terminalePrima;
+termios terminaleUnTasto;
+
+// The signals that stop or end the program while the pause holds the
+// terminal, which must not be left without echo and in single-key mode.
+constexpr int segnaliDellaPausa[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+constexpr int quantiSegnali = sizeof segnaliDellaPausa / sizeof segnaliDellaPausa[0];
+
+// Ctrl-C, Ctrl-\, SIGTERM, SIGHUP: the terminal gets its settings back, and
+// the signal, raised again, ends the program as it would have. The handler
+// was installed for one signal only (SA_RESETHAND): the signal raised here
+// takes its default action as soon as the handler returns.
+extern "C" void terminaDopoSegnale(int segnale)
+{
+    tcsetattr(STDIN_FILENO, TCSANOW, &terminalePrima);
+    raise(segnale);
+}
+
+// Ctrl-Z: the terminal has its settings back while the program is stopped,
+// and the single-key mode again once it goes on (SIGCONT). The handler runs
+// with SIGTSTP unblocked (SA_NODEFER), so the program stops inside raise.
+extern "C" void sospendiDopoSegnale(int)
+{
+    const int errnoPrima = errno;
+    tcsetattr(STDIN_FILENO, TCSANOW, &terminalePrima);
+    struct sigaction predefinita = {};
+    struct sigaction questa = {};
+    predefinita.sa_handler = SIG_DFL;
+    sigemptyset(&predefinita.sa_mask);
+    sigaction(SIGTSTP, &predefinita, &questa);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &questa, nullptr);
+    tcsetattr(STDIN_FILENO, TCSANOW, &terminaleUnTasto);
+    errno = errnoPrima;
+}
+
+// The handlers of the pause in place of the program's actions, which are kept
+// in prima; a signal the program was started to ignore stays ignored.
+void installaGestori(struct sigaction (&prima)[quantiSegnali])
+{
+    for (int i = 0; i < quantiSegnali; i++) {
+        const int segnale = segnaliDellaPausa[i];
+        sigaction(segnale, nullptr, &prima[i]);
+        if (prima[i].sa_handler == SIG_IGN)
+            continue;
+        struct sigaction gestore = {};
+        sigemptyset(&gestore.sa_mask);
+        for (int altro : segnaliDellaPausa) {
+            if (altro != segnale)
+                sigaddset(&gestore.sa_mask, altro);
+        }
+        if (segnale == SIGTSTP) {
+            gestore.sa_handler = sospendiDopoSegnale;
+            gestore.sa_flags = SA_NODEFER;
+        } else {
+            gestore.sa_handler = terminaDopoSegnale;
+            gestore.sa_flags = SA_RESETHAND;
+        }
+        sigaction(segnale, &gestore, nullptr);
+    }
+}
+
+void rimuoviGestori(const struct sigaction (&prima)[quantiSegnali])
+{
+    for (int i = 0; i < quantiSegnali; i++)
+        sigaction(segnaliDellaPausa[i], &prima[i], nullptr);
+}
+
 // The terminal is set to give single key presses, without Enter and without
 // echo, before the invitation is written: a key pressed once the invitation
 // shows is never lost to the change. TCSAFLUSH drops what was typed before.
-// False when standard input is not a terminal.
-bool preparaTasto(termios& prima)
+// False when standard input is not a terminal; otherwise the handlers of the
+// pause are in place, in prima, until the terminal is given back.
+bool preparaTasto(struct sigaction (&prima)[quantiSegnali])
 {
-    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &prima) != 0)
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &terminalePrima) != 0)
         return false;
-    termios perUnTasto = prima;
-    perUnTasto.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    perUnTasto.c_cc[VMIN] = 1;
-    perUnTasto.c_cc[VTIME] = 0;
-    return tcsetattr(STDIN_FILENO, TCSAFLUSH, &perUnTasto) == 0;
+    terminaleUnTasto = terminalePrima;
+    terminaleUnTasto.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    terminaleUnTasto.c_cc[VMIN] = 1;
+    terminaleUnTasto.c_cc[VTIME] = 0;
+    installaGestori(prima);
+    if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminaleUnTasto) != 0) {
+        rimuoviGestori(prima);
+        return false;
+    }
+    return true;
+}
+
+// One key from the terminal; the end of input and a read error are kept in
+// the stream's state, as the token reads keep them.
+void leggiTasto()
+{
+    char tasto;
+    ssize_t letti;
+    while ((letti = read(STDIN_FILENO, &tasto, 1)) < 0 && errno == EINTR) {
+    }
+    if (letti == 0) {
+        std::cin.setstate(std::ios::eofbit);
+    } else if (letti < 0) {
+        segnalaErrore("errore di lettura", std::strerror(errno));
+        std::cin.setstate(std::ios::badbit);
+    }
 }
 
 }
 
 void pausa()
 {
-    termios prima;
-    bool terminale = preparaTasto(prima);
+    // Once the input has ended, the pause takes nothing and waits for nothing.
+    struct sigaction prima[quantiSegnali];
+    const bool terminale = std::cin.good() && preparaTasto(prima);
 
     scriviTesto("Premere un tasto per continuare . . . ");
     std::cout.flush();
     if (terminale) {
-        char tasto;
-        while (read(STDIN_FILENO, &tasto, 1) < 0 && errno == EINTR) {
-        }
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &prima);
+        leggiTasto();
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalePrima);
+        rimuoviGestori(prima);
     } else {
-        std::cin.rdbuf()->sbumpc();
+        prendiCarattere(std::cin, std::cout);
     }
     scriviCarattere('\n');
+    // Input that cannot be read ends the program as the end of input ends it
+    // at a question.
+    if (std::cin.bad())
+        terminaProgramma(1);
 }
 
 #endif

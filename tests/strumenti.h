@@ -1,5 +1,5 @@
-// strumenti.h - what the test tools share: whole files read and written, and
-// bytes made visible for a report.
+// strumenti.h - what the test tools share: whole files read and written, the
+// escapes of the test rows decoded, and bytes made visible for a report.
 #ifndef STRUMENTI_H
 #define STRUMENTI_H
 
@@ -33,6 +33,49 @@ inline void scriviTutto(const std::filesystem::path& percorso, const std::string
     file << contenuto;
     if (!file)
         errore("cannot write " + percorso.string());
+}
+
+inline int valoreEsadecimale(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The escapes of the test rows: \n \t \r \\ and \xHH.
+inline std::string decodifica(const std::string& testo)
+{
+    std::string risultato;
+    for (std::size_t i = 0; i < testo.size(); i++) {
+        if (testo[i] != '\\') {
+            risultato += testo[i];
+            continue;
+        }
+        if (++i == testo.size())
+            errore("\\ at the end of: " + testo);
+        switch (testo[i]) {
+        case 'n': risultato += '\n'; break;
+        case 't': risultato += '\t'; break;
+        case 'r': risultato += '\r'; break;
+        case '\\': risultato += '\\'; break;
+        case 'x': {
+            int alto = i + 1 < testo.size() ? valoreEsadecimale(testo[i + 1]) : -1;
+            int basso = i + 2 < testo.size() ? valoreEsadecimale(testo[i + 2]) : -1;
+            if (alto < 0 || basso < 0)
+                errore("\\x needs two hexadecimal digits in: " + testo);
+            risultato += static_cast<char>(alto * 16 + basso);
+            i += 2;
+            break;
+        }
+        default:
+            errore(std::string("unknown escape \\") + testo[i] + " in: " + testo);
+        }
+    }
+    return risultato;
 }
 
 // The first quanti bytes with escapes for the invisible ones; a newline also

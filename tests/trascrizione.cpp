@@ -48,48 +48,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int valoreEsadecimale(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::string decodifica(const std::string& testo)
-{
-    std::string risultato;
-    for (std::size_t i = 0; i < testo.size(); i++) {
-        if (testo[i] != '\\') {
-            risultato += testo[i];
-            continue;
-        }
-        if (++i == testo.size())
-            errore("\\ at the end of: " + testo);
-        switch (testo[i]) {
-        case 'n': risultato += '\n'; break;
-        case 't': risultato += '\t'; break;
-        case 'r': risultato += '\r'; break;
-        case '\\': risultato += '\\'; break;
-        case 'x': {
-            int alto = i + 1 < testo.size() ? valoreEsadecimale(testo[i + 1]) : -1;
-            int basso = i + 2 < testo.size() ? valoreEsadecimale(testo[i + 2]) : -1;
-            if (alto < 0 || basso < 0)
-                errore("\\x needs two hexadecimal digits in: " + testo);
-            risultato += static_cast<char>(alto * 16 + basso);
-            i += 2;
-            break;
-        }
-        default:
-            errore(std::string("unknown escape \\") + testo[i] + " in: " + testo);
-        }
-    }
-    return risultato;
-}
-
 std::pair<std::string, std::string> nomeEValore(const std::string& testo)
 {
     std::size_t uguale = testo.find('=');
