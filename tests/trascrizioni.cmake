@@ -56,12 +56,6 @@ function(caso programma nome ingresso)
                      "--ingresso=${ingresso}" "--uscita=${uscita}" --stato=${stato} ${opzioni})
 endfunction()
 
-function(trascrizione programma caso ingresso uscita stato)
-    add_test(NAME ${programma}.${caso}
-             COMMAND ${comando_trascrizione} --programma=$<TARGET_FILE:${programma}>
-                     "--ingresso=${ingresso}" "--uscita=${uscita}" --stato=${stato} ${ARGN})
-endfunction()
-
 function(trascrizione_da_file programma caso stato)
     set(cartella ${CMAKE_CURRENT_SOURCE_DIR}/files/${programma})
     add_test(NAME ${programma}.${caso}
