@@ -1,16 +1,59 @@
-# Transcript tests. Each case is one call:
-#   trascrizione(<program> <case> <input> <expected output> <status> [runner options])
-# with input and output written as bracket arguments in the runner's escapes
-# (\n \t \r \\ \xHH; a semicolon must be written \x3b), or, for long ones,
+# Transcript tests. A file of cases declares once what its program writes
+# first, whatever the answers (its banner, fixed lines and first prompts):
+#   apertura(<program> <text>)
+# and then each case is one row:
+#   caso(<program> <case> <answers> <output>... <status> [runner options])
+# The expected output is the opening followed by the pieces of output, joined;
+# a piece DA_CAPO stands for the opening again, where the program starts over.
+# In place of the pieces, COME <other case> expects the whole of
+# files/<program>/<other case>.out. Answers and output are written as bracket
+# arguments in the runner's escapes (\n \t \r \\ \xHH; a semicolon must be
+# written \x3b), or as "${name}" of such a text; runner options begin with --.
+# Long cases take their input and output from files/<program>/<case>.in and
+# .out, byte for byte:
 #   trascrizione_da_file(<program> <case> <status> [runner options])
-# with files/<program>/<case>.in and .out taken byte for byte.
 #
 # The including folder sets comando_trascrizione: the runner and the options
 # that every case of its build shares.
-function(trascrizione programma caso ingresso uscita stato)
-    add_test(NAME ${programma}.${caso}
+function(apertura programma testo)
+    set(apertura_${programma} "${testo}" PARENT_SCOPE)
+endfunction()
+
+function(caso programma nome ingresso)
+    if(NOT DEFINED apertura_${programma})
+        message(FATAL_ERROR "caso(${programma} ${nome}): no apertura(${programma} ...) before it")
+    endif()
+    # Read from the end: the runner options, then the status, then the pieces.
+    math(EXPR i "${ARGC} - 1")
+    set(opzioni "")
+    while(i GREATER 3 AND "${ARGV${i}}" MATCHES "^--")
+        list(PREPEND opzioni "${ARGV${i}}")
+        math(EXPR i "${i} - 1")
+    endwhile()
+    set(stato "${ARGV${i}}")
+    if(i LESS 4 OR NOT stato MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "caso(${programma} ${nome}): expected <output>... <status> after the answers")
+    endif()
+    math(EXPR ultimo "${i} - 1")
+    if(ARGV3 STREQUAL "COME")
+        if(NOT ultimo EQUAL 4)
+            message(FATAL_ERROR "caso(${programma} ${nome}): COME takes one case and nothing else")
+        endif()
+        set(uscita "")
+        list(PREPEND opzioni --uscita-file=${CMAKE_CURRENT_SOURCE_DIR}/files/${programma}/${ARGV4}.out)
+    else()
+        set(uscita "${apertura_${programma}}")
+        foreach(i RANGE 3 ${ultimo})
+            if(ARGV${i} STREQUAL "DA_CAPO")
+                string(APPEND uscita "${apertura_${programma}}")
+            else()
+                string(APPEND uscita "${ARGV${i}}")
+            endif()
+        endforeach()
+    endif()
+    add_test(NAME ${programma}.${nome}
              COMMAND ${comando_trascrizione} --programma=$<TARGET_FILE:${programma}>
-                     "--ingresso=${ingresso}" "--uscita=${uscita}" --stato=${stato} ${ARGN})
+                     "--ingresso=${ingresso}" "--uscita=${uscita}" --stato=${stato} ${opzioni})
 endfunction()
 
 function(trascrizione_da_file programma caso stato)

@@ -16,20 +16,16 @@ set(comando_trascrizione ${TRASCRIZIONE_NATIVA} --emulatore=${CMAKE_CROSSCOMPILI
     --console-windows)
 include(trascrizioni.cmake)
 
-# What only Windows does with its input. Ctrl-Z (0x1A) ends the input of a
-# console, and of a file read in text mode, wherever it stands: the prompt
-# waiting for it ends the program like the end of input.
-set(apertura [[\nGIOCA A VELMO 4 6x7\nIl programma permette a due giocatori di giocare a Velmo 4\n###########################################################\n]])
-set(prompt_1 [[GIOCATORE 1 => Inserisci colonna (0-6): ]])
-set(prompt_2 [[GIOCATORE 2 => Inserisci colonna (0-6): ]])
-set(dopo_la_colonna_0 [[\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 1 0 0 0 0 0 0\n]])
-trascrizione(quattro_in_fila ctrl_z_subito [[\x1a0 0 1 1 2 2 3\n]]
-    "${apertura}${prompt_1}\\n" 1)
-trascrizione(quattro_in_fila ctrl_z_dopo_una_mossa [[0\r\n\x1a\r\n0\r\n]]
-    "${apertura}${prompt_1}${dopo_la_colonna_0}${prompt_2}\\n" 1)
+# What only Windows does with its input, in cases of quattro_in_fila (its opening is declared in casi/).
+
+# Ctrl-Z (0x1A) ends the input of a console, or of a text-mode file, wherever it stands, as the end of input does.
+caso(quattro_in_fila ctrl_z_subito [[\x1a0 0 1 1 2 2 3\n]] [[\n]] 1)
+caso(quattro_in_fila ctrl_z_dopo_una_mossa [[0\r\n\x1a\r\n0\r\n]]
+    [[\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 1 0 0 0 0 0 0\n]]
+    [[GIOCATORE 2 => Inserisci colonna (0-6): \n]] 1)
+
 # A whole match typed with CR LF line ends, as a file written on Windows has.
-trascrizione(quattro_in_fila righe_crlf [[0\r\n0\r\n1\r\n1\r\n2\r\n2\r\n3\r\n]] "" 0
-             --uscita-file=${CMAKE_CURRENT_SOURCE_DIR}/files/quattro_in_fila/vittoria_riga.out)
+caso(quattro_in_fila righe_crlf [[0\r\n0\r\n1\r\n1\r\n2\r\n2\r\n3\r\n]] COME vittoria_riga 0)
 
 # The cases share one Wine prefix in the build folder, made before the first
 # of them so that cases running side by side do not race to make it.

@@ -1,50 +1,42 @@
-# gara_tuffi_semplice: the parts of the dialogue that every case repeats.
-set(titolo [[PROGRAMMA GARA TUFFI CON CINQUE GIUDICI PER N TUFFATORI\n\n]])
-set(numero [[Inserire il numero di tuffatori partecipanti alla gara: ]])
+apertura(gara_tuffi_semplice [[PROGRAMMA GARA TUFFI CON CINQUE GIUDICI PER N TUFFATORI\n\nInserire il numero di tuffatori partecipanti alla gara: ]])
+# The parts of the dialogue that every case repeats.
 set(voti [[Inserisci il voto del 1 giudice: Inserisci il voto del 2 giudice: Inserisci il voto del 3 giudice: Inserisci il voto del 4 giudice: Inserisci il voto del 5 giudice: ]])
 
 # The worked example with one diver, whose bib is any number, and nothing written after the diver.
-string(CONCAT atteso "${titolo}" "${numero}"
+caso(gara_tuffi_semplice esempio [[1\n7\n6 7 8 9 10\n]]
     [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
-    [[Il punteggio migliore e': 48.00 e si riferisce al tuffatore con pettorale n. 7\n\n]])
-trascrizione(gara_tuffi_semplice esempio [[1\n7\n6 7 8 9 10\n]] "${atteso}" 0)
+    [[Il punteggio migliore e': 48.00 e si riferisce al tuffatore con pettorale n. 7\n\n]] 0)
 
 # Bibs 0 and negative are taken at once; an equal later score leaves the earlier bib, a lower one changes nothing.
-string(CONCAT atteso "${titolo}" "${numero}"
+caso(gara_tuffi_semplice pettorali_qualsiasi [[4\n5\n2 2 2 2 2\n0\n5 5 5 5 5\n-4\n1 9 5 5 5\n9\n4 4 4 4 4\n]]
     [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
     [[Inserire il numero di pettorale del 2 tuffatore: ]] "${voti}"
     [[Inserire il numero di pettorale del 3 tuffatore: ]] "${voti}"
     [[Inserire il numero di pettorale del 4 tuffatore: ]] "${voti}"
-    [[Il punteggio migliore e': 30.00 e si riferisce al tuffatore con pettorale n. 0\n\n]])
-trascrizione(gara_tuffi_semplice pettorali_qualsiasi
-    [[4\n5\n2 2 2 2 2\n0\n5 5 5 5 5\n-4\n1 9 5 5 5\n9\n4 4 4 4 4\n]] "${atteso}" 0)
-string(CONCAT atteso "${titolo}" "${numero}"
+    [[Il punteggio migliore e': 30.00 e si riferisce al tuffatore con pettorale n. 0\n\n]] 0)
+caso(gara_tuffi_semplice pettorale_negativo [[2\n1\n2 2 2 2 2\n-3\n10 9 8 7 6\n]]
     [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
     [[Inserire il numero di pettorale del 2 tuffatore: ]] "${voti}"
-    [[Il punteggio migliore e': 48.00 e si riferisce al tuffatore con pettorale n. -3\n\n]])
-trascrizione(gara_tuffi_semplice pettorale_negativo [[2\n1\n2 2 2 2 2\n-3\n10 9 8 7 6\n]] "${atteso}" 0)
+    [[Il punteggio migliore e': 48.00 e si riferisce al tuffatore con pettorale n. -3\n\n]] 0)
 
 # A negative first score stays the best when every later score is lower.
-string(CONCAT atteso "${titolo}" "${numero}"
+caso(gara_tuffi_semplice negativo_primo [[2\n1\n-1 -2 -3 -4 -5\n2\n-5 -5 -5 -5 -5\n]]
     [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
     [[Inserire il numero di pettorale del 2 tuffatore: ]] "${voti}"
-    [[Il punteggio migliore e': -18.00 e si riferisce al tuffatore con pettorale n. 1\n\n]])
-trascrizione(gara_tuffi_semplice negativo_primo [[2\n1\n-1 -2 -3 -4 -5\n2\n-5 -5 -5 -5 -5\n]] "${atteso}" 0)
+    [[Il punteggio migliore e': -18.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] 0)
 
 # A diver count of 0 or less is asked again; a comma ends a vote and ",5" is discarded.
-string(CONCAT atteso "${titolo}" "${numero}" "${numero}" "${numero}"
+caso(gara_tuffi_semplice numero_rifiutato [[0\n-1\n1\n1\n7,5 8 9 6 10\n]]
+    [[Inserire il numero di tuffatori partecipanti alla gara: Inserire il numero di tuffatori partecipanti alla gara: ]]
     [[Inserire il numero di pettorale del 1 tuffatore: ]]
     [[Inserisci il voto del 1 giudice: Inserisci il voto del 2 giudice: Inserisci il voto del 2 giudice: ]]
     [[Inserisci il voto del 3 giudice: Inserisci il voto del 4 giudice: Inserisci il voto del 5 giudice: ]]
-    [[Il punteggio migliore e': 48.00 e si riferisce al tuffatore con pettorale n. 1\n\n]])
-trascrizione(gara_tuffi_semplice numero_rifiutato [[0\n-1\n1\n1\n7,5 8 9 6 10\n]] "${atteso}" 0)
+    [[Il punteggio migliore e': 48.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] 0)
 
 # Every step is rounded to a single-precision real, as in gara_tuffi: the same votes give the same scores.
-string(CONCAT atteso "${titolo}" "${numero}"
+caso(gara_tuffi_semplice precisione_singola [[1\n1\n16777216 1 1 1 1\n]]
     [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
-    [[Il punteggio migliore e': -2.00 e si riferisce al tuffatore con pettorale n. 1\n\n]])
-trascrizione(gara_tuffi_semplice precisione_singola [[1\n1\n16777216 1 1 1 1\n]] "${atteso}" 0)
-string(CONCAT atteso "${titolo}" "${numero}"
+    [[Il punteggio migliore e': -2.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] 0)
+caso(gara_tuffi_semplice precisione_passi [[1\n1\n16777216 3 3 3 3\n]]
     [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
-    [[Il punteggio migliore e': 24.00 e si riferisce al tuffatore con pettorale n. 1\n\n]])
-trascrizione(gara_tuffi_semplice precisione_passi [[1\n1\n16777216 3 3 3 3\n]] "${atteso}" 0)
+    [[Il punteggio migliore e': 24.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] 0)

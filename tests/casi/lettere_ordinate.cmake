@@ -1,42 +1,38 @@
 # lettere_ordinate: banner and the two prompts, then the sorted copies and the
 # verdict, or the length message alone; strings show in their folded forms.
-set(lettere_ordinate_dialogo [[___________________________________________________________________________\n\n  PROGRAMMA CHE CONTROLLA SE DUE STRINGHE SONO UNA L'ANAGRAMMA DELL'ALTRA\n___________________________________________________________________________\n\nInserire la stringa n. 1 di lunghezza massima 15: inserisci la stringa n. 2 di lunghezza massima 15: ]])
+apertura(lettere_ordinate [[___________________________________________________________________________\n\n  PROGRAMMA CHE CONTROLLA SE DUE STRINGHE SONO UNA L'ANAGRAMMA DELL'ALTRA\n___________________________________________________________________________\n\nInserire la stringa n. 1 di lunghezza massima 15: inserisci la stringa n. 2 di lunghezza massima 15: ]])
 
-function(lettere_ordinate_caso caso ingresso esito)
-    trascrizione(lettere_ordinate ${caso} "${ingresso}" "${lettere_ordinate_dialogo}${esito}" 0)
-endfunction()
+# Capitals are folded before the sort, and the messages name the folded strings.
+caso(lettere_ordinate roma_amor [[Roma Amor]]
+    [[La copia ordinata vale: amor\nLa copia ordinata vale: amor\nLe stringhe roma e amor sono l'una l'anagramma dell'altra.\n]] 0)
+caso(lettere_ordinate una_lettera [[A a]]
+    [[La copia ordinata vale: a\nLa copia ordinata vale: a\nLe stringhe a e a sono l'una l'anagramma dell'altra.\n]] 0)
 
-# Capitals are folded before the sort, and the messages name the folded strings
-lettere_ordinate_caso(roma_amor [[Roma Amor]]
-    [[La copia ordinata vale: amor\nLa copia ordinata vale: amor\nLe stringhe roma e amor sono l'una l'anagramma dell'altra.\n]])
-lettere_ordinate_caso(una_lettera [[A a]]
-    [[La copia ordinata vale: a\nLa copia ordinata vale: a\nLe stringhe a e a sono l'una l'anagramma dell'altra.\n]])
+# Repeated letters, the same letters in different numbers, one letter different.
+caso(lettere_ordinate ripetute [[abba baba]]
+    [[La copia ordinata vale: aabb\nLa copia ordinata vale: aabb\nLe stringhe abba e baba sono l'una l'anagramma dell'altra.\n]] 0)
+caso(lettere_ordinate numeri_diversi [[aab abb]]
+    [[La copia ordinata vale: aab\nLa copia ordinata vale: abb\nLe stringhe aab e abb non sono l'una l'anagramma dell'altra.\n]] 0)
+caso(lettere_ordinate lettera_diversa [[abc abd]]
+    [[La copia ordinata vale: abc\nLa copia ordinata vale: abd\nLe stringhe abc e abd non sono l'una l'anagramma dell'altra.\n]] 0)
 
-# Repeated letters, the same letters in different numbers, one letter different
-lettere_ordinate_caso(ripetute [[abba baba]]
-    [[La copia ordinata vale: aabb\nLa copia ordinata vale: aabb\nLe stringhe abba e baba sono l'una l'anagramma dell'altra.\n]])
-lettere_ordinate_caso(numeri_diversi [[aab abb]]
-    [[La copia ordinata vale: aab\nLa copia ordinata vale: abb\nLe stringhe aab e abb non sono l'una l'anagramma dell'altra.\n]])
-lettere_ordinate_caso(lettera_diversa [[abc abd]]
-    [[La copia ordinata vale: abc\nLa copia ordinata vale: abd\nLe stringhe abc e abd non sono l'una l'anagramma dell'altra.\n]])
+# Digits and punctuation take part unchanged.
+caso(lettere_ordinate cifre [[a1! !1a]]
+    [[La copia ordinata vale: !1a\nLa copia ordinata vale: !1a\nLe stringhe a1! e !1a sono l'una l'anagramma dell'altra.\n]] 0)
 
-# Digits and punctuation take part unchanged
-lettere_ordinate_caso(cifre [[a1! !1a]]
-    [[La copia ordinata vale: !1a\nLa copia ordinata vale: !1a\nLe stringhe a1! e !1a sono l'una l'anagramma dell'altra.\n]])
+# Bytes above 0x7F sort first and are not folded, nor are the neighbours of A to Z.
+caso(lettere_ordinate accento [[Bz\xE0 \xE0ZB]]
+    [[La copia ordinata vale: \xE0bz\nLa copia ordinata vale: \xE0bz\nLe stringhe bz\xE0 e \xE0zb sono l'una l'anagramma dell'altra.\n]] 0)
+caso(lettere_ordinate non_lettere [[@[\xC0 `{\xE0]]
+    [[La copia ordinata vale: \xC0@[\nLa copia ordinata vale: \xE0`{\nLe stringhe @[\xC0 e `{\xE0 non sono l'una l'anagramma dell'altra.\n]] 0)
 
-# Bytes above 0x7F sort first and are not folded, nor are the neighbours of A to Z
-lettere_ordinate_caso(accento [[Bz\xE0 \xE0ZB]]
-    [[La copia ordinata vale: \xE0bz\nLa copia ordinata vale: \xE0bz\nLe stringhe bz\xE0 e \xE0zb sono l'una l'anagramma dell'altra.\n]])
-lettere_ordinate_caso(non_lettere [[@[\xC0 `{\xE0]]
-    [[La copia ordinata vale: \xC0@[\nLa copia ordinata vale: \xE0`{\nLe stringhe @[\xC0 e `{\xE0 non sono l'una l'anagramma dell'altra.\n]])
+# Different lengths: the length message alone, with folded strings and an empty line.
+caso(lettere_ordinate lunghezze [[Abc abcD]]
+    [[Le stringhe abc e abcd non sono l'una l'anagramma dell'altra.\n\n]] 0)
 
-# Different lengths: the length message alone, with folded strings and an empty line
-lettere_ordinate_caso(lunghezze [[Abc abcD]]
-    [[Le stringhe abc e abcd non sono l'una l'anagramma dell'altra.\n\n]])
+# A string of 20 characters keeps its first 15, the rest is not the second string.
+caso(lettere_ordinate lunga [[abcdefghijklmnopqrst onmlkjihgfedcba]]
+    [[La copia ordinata vale: abcdefghijklmno\nLa copia ordinata vale: abcdefghijklmno\nLe stringhe abcdefghijklmno e onmlkjihgfedcba sono l'una l'anagramma dell'altra.\n]] 0)
 
-# A string of 20 characters keeps its first 15, the rest is not the second string
-lettere_ordinate_caso(lunga [[abcdefghijklmnopqrst onmlkjihgfedcba]]
-    [[La copia ordinata vale: abcdefghijklmno\nLa copia ordinata vale: abcdefghijklmno\nLe stringhe abcdefghijklmno e onmlkjihgfedcba sono l'una l'anagramma dell'altra.\n]])
-
-# Input ending before the second string
-trascrizione(lettere_ordinate fine_ingresso [[Roma]] "${lettere_ordinate_dialogo}\\n" 1)
+# Input ending before the second string.
+caso(lettere_ordinate fine_ingresso [[Roma]] [[\n]] 1)

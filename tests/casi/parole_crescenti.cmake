@@ -1,34 +1,40 @@
-# parole_crescenti: banner, invitation and the five prompts, then the header and
+# After the banner and the invitation: the five prompts and the header, then
 # the five words in ascending byte order, one per line, with no final newline.
-set(parole_crescenti_dialogo [[________________________________________________________\n\nPROGRAMMA CHE ORDINA CINQUE PAROLE INSERITE IN INPUT\n________________________________________________________\n\nInserisci 5 parole e poi provvedo ad ordiartele:\n\nInserisci la 1 parola: \nInserisci la 2 parola: \nInserisci la 3 parola: \nInserisci la 4 parola: \nInserisci la 5 parola: \n\nLe parole ordinate in senso crescente sono: ]])
+apertura(parole_crescenti [[________________________________________________________\n\nPROGRAMMA CHE ORDINA CINQUE PAROLE INSERITE IN INPUT\n________________________________________________________\n\nInserisci 5 parole e poi provvedo ad ordiartele:\n]])
+set(richieste [[\nInserisci la 1 parola: \nInserisci la 2 parola: \nInserisci la 3 parola: \nInserisci la 4 parola: \nInserisci la 5 parola: \n\nLe parole ordinate in senso crescente sono: ]])
 
-function(parole_crescenti_caso caso ingresso parole)
-    trascrizione(parole_crescenti ${caso} "${ingresso}" "${parole_crescenti_dialogo}${parole}" 0)
-endfunction()
+# Capitals before small letters, digits before both, a word before the longer words it begins.
+caso(parole_crescenti maiuscole [[alfa Zeta beta Alfa zeta]]
+    "${richieste}" [[\nAlfa\nZeta\nalfa\nbeta\nzeta]] 0)
+caso(parole_crescenti cifre [[9 10 100 2 A]]
+    "${richieste}" [[\n10\n100\n2\n9\nA]] 0)
+caso(parole_crescenti prefissi [[casa casale c casalinga cas]]
+    "${richieste}" [[\nc\ncas\ncasa\ncasale\ncasalinga]] 0)
 
-# Capitals before small letters, digits before both, a word before the longer words it begins
-parole_crescenti_caso(maiuscole [[alfa Zeta beta Alfa zeta]] [[\nAlfa\nZeta\nalfa\nbeta\nzeta]])
-parole_crescenti_caso(cifre [[9 10 100 2 A]] [[\n10\n100\n2\n9\nA]])
-parole_crescenti_caso(prefissi [[casa casale c casalinga cas]] [[\nc\ncas\ncasa\ncasale\ncasalinga]])
+# Repeated words are all kept, side by side.
+caso(parole_crescenti ripetute [[pera mela pera mela fico]]
+    "${richieste}" [[\nfico\nmela\nmela\npera\npera]] 0)
+caso(parole_crescenti uguali [[eco eco eco eco eco]]
+    "${richieste}" [[\neco\neco\neco\neco\neco]] 0)
 
-# Repeated words are all kept, side by side
-parole_crescenti_caso(ripetute [[pera mela pera mela fico]] [[\nfico\nmela\nmela\npera\npera]])
-parole_crescenti_caso(uguali [[eco eco eco eco eco]] [[\neco\neco\neco\neco\neco]])
+# Input already in order, and reversed.
+caso(parole_crescenti gia_ordinate [[a b c d e]]
+    "${richieste}" [[\na\nb\nc\nd\ne]] 0)
+caso(parole_crescenti rovesciate [[e d c b a]]
+    "${richieste}" [[\na\nb\nc\nd\ne]] 0)
 
-# Input already in order, and reversed
-parole_crescenti_caso(gia_ordinate [[a b c d e]] [[\na\nb\nc\nd\ne]])
-parole_crescenti_caso(rovesciate [[e d c b a]] [[\na\nb\nc\nd\ne]])
+# Bytes above 0x7F order after every ASCII character.
+caso(parole_crescenti accento [[zuppa \xE8 ~x \xE0ncora mela]]
+    "${richieste}" [[\nmela\nzuppa\n~x\n\xE0ncora\n\xE8]] 0)
 
-# Bytes above 0x7F order after every ASCII character
-parole_crescenti_caso(accento [[zuppa \xE8 ~x \xE0ncora mela]] [[\nmela\nzuppa\n~x\n\xE0ncora\n\xE8]])
+# Words on lines of their own, among blanks, tabs and CR LF.
+caso(parole_crescenti righe [[  uno\n\tdue\r\ntre\n\nquattro cinque\n]]
+    "${richieste}" [[\ncinque\ndue\nquattro\ntre\nuno]] 0)
 
-# Words on lines of their own, among blanks, tabs and CR LF
-parole_crescenti_caso(righe [[  uno\n\tdue\r\ntre\n\nquattro cinque\n]] [[\ncinque\ndue\nquattro\ntre\nuno]])
+# A word of 25 characters keeps its first 19, the rest is not a word of its own.
+caso(parole_crescenti lunga [[abcdefghijklmnopqrstuvwxy b nineteencharactersx a c]]
+    "${richieste}" [[\na\nabcdefghijklmnopqrs\nb\nc\nnineteencharactersx]] 0)
 
-# A word of 25 characters keeps its first 19, the rest is not a word of its own
-parole_crescenti_caso(lunga [[abcdefghijklmnopqrstuvwxy b nineteencharactersx a c]]
-                      [[\na\nabcdefghijklmnopqrs\nb\nc\nnineteencharactersx]])
-
-# Input ending before the third word
-trascrizione(parole_crescenti fine_ingresso [[uno due]]
-             [[________________________________________________________\n\nPROGRAMMA CHE ORDINA CINQUE PAROLE INSERITE IN INPUT\n________________________________________________________\n\nInserisci 5 parole e poi provvedo ad ordiartele:\n\nInserisci la 1 parola: \nInserisci la 2 parola: \nInserisci la 3 parola: \n]] 1)
+# Input ending before the third word.
+caso(parole_crescenti fine_ingresso [[uno due]]
+    [[\nInserisci la 1 parola: \nInserisci la 2 parola: \nInserisci la 3 parola: \n]] 1)

@@ -1,34 +1,40 @@
-# parole_crescenti_breve: the five short prompts, then the header and the five
-# words in ascending byte order, each on a line of its own and followed by a blank.
-set(parole_crescenti_breve_dialogo [[Inserisci la 1 parola Inserisci la 2 parola Inserisci la 3 parola Inserisci la 4 parola Inserisci la 5 parola Le stringhe ordinate sono :]])
+# No banner: the five short prompts, then the header and the five words in
+# ascending byte order, each on a line of its own and followed by a blank.
+apertura(parole_crescenti_breve [[]])
+set(richieste [[Inserisci la 1 parola Inserisci la 2 parola Inserisci la 3 parola Inserisci la 4 parola Inserisci la 5 parola Le stringhe ordinate sono :]])
 
-function(parole_crescenti_breve_caso caso ingresso parole)
-    trascrizione(parole_crescenti_breve ${caso} "${ingresso}" "${parole_crescenti_breve_dialogo}${parole}" 0)
-endfunction()
+# Capitals before small letters, digits before both, a word before the longer words it begins.
+caso(parole_crescenti_breve maiuscole [[alfa Zeta beta Alfa zeta]]
+    "${richieste}" [[\nAlfa \nZeta \nalfa \nbeta \nzeta ]] 0)
+caso(parole_crescenti_breve cifre [[9 10 100 2 A]]
+    "${richieste}" [[\n10 \n100 \n2 \n9 \nA ]] 0)
+caso(parole_crescenti_breve prefissi [[casa casale c casalinga cas]]
+    "${richieste}" [[\nc \ncas \ncasa \ncasale \ncasalinga ]] 0)
 
-# Capitals before small letters, digits before both, a word before the longer words it begins
-parole_crescenti_breve_caso(maiuscole [[alfa Zeta beta Alfa zeta]] [[\nAlfa \nZeta \nalfa \nbeta \nzeta ]])
-parole_crescenti_breve_caso(cifre [[9 10 100 2 A]] [[\n10 \n100 \n2 \n9 \nA ]])
-parole_crescenti_breve_caso(prefissi [[casa casale c casalinga cas]] [[\nc \ncas \ncasa \ncasale \ncasalinga ]])
+# Repeated words are all kept, side by side.
+caso(parole_crescenti_breve ripetute [[pera mela pera mela fico]]
+    "${richieste}" [[\nfico \nmela \nmela \npera \npera ]] 0)
+caso(parole_crescenti_breve uguali [[eco eco eco eco eco]]
+    "${richieste}" [[\neco \neco \neco \neco \neco ]] 0)
 
-# Repeated words are all kept, side by side
-parole_crescenti_breve_caso(ripetute [[pera mela pera mela fico]] [[\nfico \nmela \nmela \npera \npera ]])
-parole_crescenti_breve_caso(uguali [[eco eco eco eco eco]] [[\neco \neco \neco \neco \neco ]])
+# Input already in order, and reversed.
+caso(parole_crescenti_breve gia_ordinate [[a b c d e]]
+    "${richieste}" [[\na \nb \nc \nd \ne ]] 0)
+caso(parole_crescenti_breve rovesciate [[e d c b a]]
+    "${richieste}" [[\na \nb \nc \nd \ne ]] 0)
 
-# Input already in order, and reversed
-parole_crescenti_breve_caso(gia_ordinate [[a b c d e]] [[\na \nb \nc \nd \ne ]])
-parole_crescenti_breve_caso(rovesciate [[e d c b a]] [[\na \nb \nc \nd \ne ]])
+# Bytes above 0x7F order after every ASCII character.
+caso(parole_crescenti_breve accento [[zuppa \xE8 ~x \xE0ncora mela]]
+    "${richieste}" [[\nmela \nzuppa \n~x \n\xE0ncora \n\xE8 ]] 0)
 
-# Bytes above 0x7F order after every ASCII character
-parole_crescenti_breve_caso(accento [[zuppa \xE8 ~x \xE0ncora mela]] [[\nmela \nzuppa \n~x \n\xE0ncora \n\xE8 ]])
+# Words on lines of their own, among blanks, tabs and CR LF.
+caso(parole_crescenti_breve righe [[  uno\n\tdue\r\ntre\n\nquattro cinque\n]]
+    "${richieste}" [[\ncinque \ndue \nquattro \ntre \nuno ]] 0)
 
-# Words on lines of their own, among blanks, tabs and CR LF
-parole_crescenti_breve_caso(righe [[  uno\n\tdue\r\ntre\n\nquattro cinque\n]] [[\ncinque \ndue \nquattro \ntre \nuno ]])
+# A word of 25 characters keeps its first 19, the rest is not a word of its own.
+caso(parole_crescenti_breve lunga [[abcdefghijklmnopqrstuvwxy b nineteencharactersx a c]]
+    "${richieste}" [[\na \nabcdefghijklmnopqrs \nb \nc \nnineteencharactersx ]] 0)
 
-# A word of 25 characters keeps its first 19, the rest is not a word of its own
-parole_crescenti_breve_caso(lunga [[abcdefghijklmnopqrstuvwxy b nineteencharactersx a c]]
-                            [[\na \nabcdefghijklmnopqrs \nb \nc \nnineteencharactersx ]])
-
-# Input ending before the third word
-trascrizione(parole_crescenti_breve fine_ingresso [[uno due]]
-             [[Inserisci la 1 parola Inserisci la 2 parola Inserisci la 3 parola \n]] 1)
+# Input ending before the third word.
+caso(parole_crescenti_breve fine_ingresso [[uno due]]
+    [[Inserisci la 1 parola Inserisci la 2 parola Inserisci la 3 parola \n]] 1)

@@ -1,10 +1,10 @@
-# The pause takes the one character after the last read, and nothing else of
-# the input, however long: each character left is written back after it.
-trascrizione(prova_pausa tasto_preso [[ab c\n]]
-    [[aPremere un tasto per continuare . . . \nc\n]] 1)
+# The test program writes nothing of its own before its first read.
+apertura(prova_pausa [[]])
 string(REPEAT "0123456789" 3000 cifre)
-trascrizione(prova_pausa ingresso_lungo "ab${cifre}"
-    "aPremere un tasto per continuare . . . \\n${cifre}\\n" 1)
+
+# The pause takes just the character after the last read, however long the input; every character left is written back after it.
+caso(prova_pausa tasto_preso [[ab c\n]] [[aPremere un tasto per continuare . . . \nc\n]] 1)
+caso(prova_pausa ingresso_lungo "ab${cifre}" [[aPremere un tasto per continuare . . . \n]] "${cifre}" [[\n]] 1)
+
 # Nothing left for the pause: it still ends, and so does the input.
-trascrizione(prova_pausa nessun_tasto [[a]]
-    [[aPremere un tasto per continuare . . . \n\n]] 1)
+caso(prova_pausa nessun_tasto [[a]] [[aPremere un tasto per continuare . . . \n\n]] 1)

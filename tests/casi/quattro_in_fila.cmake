@@ -1,20 +1,21 @@
-set(partite ${CMAKE_CURRENT_SOURCE_DIR}/files/quattro_in_fila)
+apertura(quattro_in_fila [[\nGIOCA A VELMO 4 6x7\nIl programma permette a due giocatori di giocare a Velmo 4\n###########################################################\nGIOCATORE 1 => Inserisci colonna (0-6): ]])
 
 # The shortest wins: player 1 on the 7th move, in a row and in a column.
 trascrizione_da_file(quattro_in_fila vittoria_riga 0)
 trascrizione_da_file(quattro_in_fila vittoria_colonna 0)
+
 # Player 2 wins at the earliest on the 8th move.
 trascrizione_da_file(quattro_in_fila vittoria_giocatore_2 0)
+
 # A full board with no line is a draw; a 42nd move that completes a line wins.
 trascrizione_da_file(quattro_in_fila pareggio 0)
 trascrizione_da_file(quattro_in_fila vittoria_alla_mossa_42 0)
-# A full column, -1, 7 and a malformed token are refused with the same prompt;
-# then the input ends in the middle of the match.
+
+# A full column, -1, 7 and a malformed token are refused with the same prompt; then the input ends in the middle of the match.
 trascrizione_da_file(quattro_in_fila colonne_rifiutate 1)
+
 # Answers typed together on one line are taken in turn, every prompt written.
-trascrizione(quattro_in_fila tutte_su_una_riga [[0 0 1 1 2 2 3]] "" 0
-             --uscita-file=${partite}/vittoria_riga.out)
+caso(quattro_in_fila tutte_su_una_riga [[0 0 1 1 2 2 3]] COME vittoria_riga 0)
 
 # No input at all: the opening lines, the first prompt, a newline, status 1.
-trascrizione(quattro_in_fila nessun_ingresso [[]]
-    [[\nGIOCA A VELMO 4 6x7\nIl programma permette a due giocatori di giocare a Velmo 4\n###########################################################\nGIOCATORE 1 => Inserisci colonna (0-6): \n]] 1)
+caso(quattro_in_fila nessun_ingresso [[]] [[\n]] 1)

@@ -1,36 +1,33 @@
+apertura(scrivi_leggi_numeri [[PROGRAMMA CHE LEGGE 10 NUMERI INTERI E LI MEMORIZZA IN UN FILE.\n]])
+set(dieci_richieste [[Inserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: Inserisci il 5^ numero: Inserisci il 6^ numero: Inserisci il 7^ numero: Inserisci il 8^ numero: Inserisci il 9^ numero: Inserisci il 10^ numero: ]])
+
 # Ten numbers, one a line: the file holds each one and a blank, 21 bytes in all, and is shown back.
-trascrizione(scrivi_leggi_numeri uno_a_dieci
-    [[1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n]]
-    [[PROGRAMMA CHE LEGGE 10 NUMERI INTERI E LI MEMORIZZA IN UN FILE.\nInserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: Inserisci il 5^ numero: Inserisci il 6^ numero: Inserisci il 7^ numero: Inserisci il 8^ numero: Inserisci il 9^ numero: Inserisci il 10^ numero: I numeri inseriti sono:\n1 2 3 4 5 6 7 8 9 10 \n]]
+caso(scrivi_leggi_numeri uno_a_dieci [[1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n]]
+    "${dieci_richieste}" [[I numeri inseriti sono:\n1 2 3 4 5 6 7 8 9 10 \n]]
     0 [[--atteso=numeri.txt=1 2 3 4 5 6 7 8 9 10 ]])
 
 # Ten numbers on one line: signs, zeros, a plus sign with leading zeros and both extremes, in plain decimal form.
-trascrizione(scrivi_leggi_numeri forme_su_una_riga
-    [[-5 0 +007 -2147483648 2147483647 -0 00 -1 100 42\n]]
-    [[PROGRAMMA CHE LEGGE 10 NUMERI INTERI E LI MEMORIZZA IN UN FILE.\nInserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: Inserisci il 5^ numero: Inserisci il 6^ numero: Inserisci il 7^ numero: Inserisci il 8^ numero: Inserisci il 9^ numero: Inserisci il 10^ numero: I numeri inseriti sono:\n-5 0 7 -2147483648 2147483647 0 0 -1 100 42 \n]]
+caso(scrivi_leggi_numeri forme_su_una_riga [[-5 0 +007 -2147483648 2147483647 -0 00 -1 100 42\n]]
+    "${dieci_richieste}" [[I numeri inseriti sono:\n-5 0 7 -2147483648 2147483647 0 0 -1 100 42 \n]]
     0 [[--atteso=numeri.txt=-5 0 7 -2147483648 2147483647 0 0 -1 100 42 ]])
 
 # An existing file is replaced whole, even a longer one.
-trascrizione(scrivi_leggi_numeri file_sostituito
-    [[10 9 8 7 6 5 4 3 2 1]]
-    [[PROGRAMMA CHE LEGGE 10 NUMERI INTERI E LI MEMORIZZA IN UN FILE.\nInserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: Inserisci il 5^ numero: Inserisci il 6^ numero: Inserisci il 7^ numero: Inserisci il 8^ numero: Inserisci il 9^ numero: Inserisci il 10^ numero: I numeri inseriti sono:\n10 9 8 7 6 5 4 3 2 1 \n]]
+caso(scrivi_leggi_numeri file_sostituito [[10 9 8 7 6 5 4 3 2 1]]
+    "${dieci_richieste}" [[I numeri inseriti sono:\n10 9 8 7 6 5 4 3 2 1 \n]]
     0 [[--file=numeri.txt=111 222 333 444 555 666 777 888 999 1000 1111 1222\n-7\n]]
     [[--atteso=numeri.txt=10 9 8 7 6 5 4 3 2 1 ]])
 
 # The file cannot be created: the writer's message, no prompt, status 1.
-trascrizione(scrivi_leggi_numeri file_non_creabile
-    [[1 2 3 4 5 6 7 8 9 10\n]]
-    [[PROGRAMMA CHE LEGGE 10 NUMERI INTERI E LI MEMORIZZA IN UN FILE.\n Errore durante l'apertura del file. ]]
+caso(scrivi_leggi_numeri file_non_creabile [[1 2 3 4 5 6 7 8 9 10\n]]
+    [[ Errore durante l'apertura del file. ]]
     1 --cartella=numeri.txt)
 
 # The disk is full: the numbers cannot be written out, which is reported instead of reading back.
-trascrizione(scrivi_leggi_numeri disco_pieno
-    [[1 2 3 4 5 6 7 8 9 10\n]]
-    [[PROGRAMMA CHE LEGGE 10 NUMERI INTERI E LI MEMORIZZA IN UN FILE.\nInserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: Inserisci il 5^ numero: Inserisci il 6^ numero: Inserisci il 7^ numero: Inserisci il 8^ numero: Inserisci il 9^ numero: Inserisci il 10^ numero:  Errore durante la scrittura del file. ]]
+caso(scrivi_leggi_numeri disco_pieno [[1 2 3 4 5 6 7 8 9 10\n]]
+    "${dieci_richieste}" [[ Errore durante la scrittura del file. ]]
     1 --collegamento=numeri.txt=/dev/full)
 
 # Input ends before the tenth number: a newline and status 1.
-trascrizione(scrivi_leggi_numeri ingresso_finito
-    [[1 2 3]]
-    [[PROGRAMMA CHE LEGGE 10 NUMERI INTERI E LI MEMORIZZA IN UN FILE.\nInserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: \n]]
+caso(scrivi_leggi_numeri ingresso_finito [[1 2 3]]
+    [[Inserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: \n]]
     1)

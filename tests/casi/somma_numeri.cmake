@@ -1,80 +1,81 @@
-# somma_numeri(<case> <file content> <expected output after the title> <status> [runner options]):
-# the program asks nothing, so each case is the file it finds and what it shows.
-function(somma_numeri caso contenuto uscita stato)
-    trascrizione(somma_numeri ${caso} [[]]
-        "PROGRAMMA CHE LEGGE NUMERI DA UN FILE E NE STAMPA LA LORO SOMMA.\\n${uscita}" ${stato}
-        "--file=numeri.txt=${contenuto}" "--atteso=numeri.txt=${contenuto}" ${ARGN})
+apertura(somma_numeri [[PROGRAMMA CHE LEGGE NUMERI DA UN FILE E NE STAMPA LA LORO SOMMA.\n]])
+
+# The program asks nothing: in place of the answers, a row gives the numbers file it finds and
+# must leave as it was:
+#   caso_col_file(somma_numeri <case> <file content> <output> <status>)
+function(caso_col_file programma nome contenuto uscita stato)
+    caso(${programma} ${nome} [[]] "${uscita}" ${stato}
+         "--file=numeri.txt=${contenuto}" "--atteso=numeri.txt=${contenuto}" ${ARGN})
 endfunction()
 
 # The writer's file for one to ten.
-somma_numeri(file_dello_scrittore [[1 2 3 4 5 6 7 8 9 10 ]]
+caso_col_file(somma_numeri file_dello_scrittore [[1 2 3 4 5 6 7 8 9 10 ]]
     [[I numeri inseriti sono:\n1 2 3 4 5 6 7 8 9 10 \nSomma=55\n\n]] 0)
 
 # Files made by other means: any white space between numbers, none after the last, any count.
-somma_numeri(spazi_misti [[\t3\n-4\r\n5\x0b6\x0c 7]]
+caso_col_file(somma_numeri spazi_misti [[\t3\n-4\r\n5\x0b6\x0c 7]]
     [[I numeri inseriti sono:\n3 -4 5 6 7 \nSomma=17\n\n]] 0)
-somma_numeri(un_numero [[  -42\n]]
+caso_col_file(somma_numeri un_numero [[  -42\n]]
     [[I numeri inseriti sono:\n-42 \nSomma=-42\n\n]] 0)
-somma_numeri(trenta_numeri [[1 2 3 4 5 6 7 8 9 10\n11 12 13 14 15 16 17 18 19 20\n21 22 23 24 25 26 27 28 29 30\n]]
+caso_col_file(somma_numeri trenta_numeri [[1 2 3 4 5 6 7 8 9 10\n11 12 13 14 15 16 17 18 19 20\n21 22 23 24 25 26 27 28 29 30\n]]
     [[I numeri inseriti sono:\n1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 \nSomma=465\n\n]] 0)
-somma_numeri(forme_dei_numeri [[+007 -0 000 -00012 0000000000000000000000000000042]]
+caso_col_file(somma_numeri forme_dei_numeri [[+007 -0 000 -00012 0000000000000000000000000000042]]
     [[I numeri inseriti sono:\n7 0 0 -12 42 \nSomma=37\n\n]] 0)
 
 # The sum: negative, and beyond 32 bits either way.
-somma_numeri(somma_negativa [[-10 3 -2 ]]
+caso_col_file(somma_numeri somma_negativa [[-10 3 -2 ]]
     [[I numeri inseriti sono:\n-10 3 -2 \nSomma=-9\n\n]] 0)
-somma_numeri(somma_oltre_32_bit [[2147483647 2147483647 2147483647 ]]
+caso_col_file(somma_numeri somma_oltre_32_bit [[2147483647 2147483647 2147483647 ]]
     [[I numeri inseriti sono:\n2147483647 2147483647 2147483647 \nSomma=6442450941\n\n]] 0)
-somma_numeri(somma_sotto_32_bit [[-2147483648 -2147483648 ]]
+caso_col_file(somma_numeri somma_sotto_32_bit [[-2147483648 -2147483648 ]]
     [[I numeri inseriti sono:\n-2147483648 -2147483648 \nSomma=-4294967296\n\n]] 0)
 
 # A file with no number: nothing is shown, the sum is 0.
-somma_numeri(file_vuoto [[]]
+caso_col_file(somma_numeri file_vuoto [[]]
     [[I numeri inseriti sono:\n\nSomma=0\n\n]] 0)
-somma_numeri(solo_spazi [[ \n\t\r\n ]]
+caso_col_file(somma_numeri solo_spazi [[ \n\t\r\n ]]
     [[I numeri inseriti sono:\n\nSomma=0\n\n]] 0)
 
 # A token that is not a 32-bit integer stops the reader after the numbers before it, with no sum.
-somma_numeri(parola [[1 2 x 3 ]]
+caso_col_file(somma_numeri parola [[1 2 x 3 ]]
     [[I numeri inseriti sono:\n1 2 \nErrore durante la lettura del file.]] 1)
-somma_numeri(cifre_e_lettere [[1 12abc 3]]
+caso_col_file(somma_numeri cifre_e_lettere [[1 12abc 3]]
     [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1)
-somma_numeri(due_segni [[1\n5-3\n]]
+caso_col_file(somma_numeri due_segni [[1\n5-3\n]]
     [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1)
-somma_numeri(segno_solo [[1 + 3]]
+caso_col_file(somma_numeri segno_solo [[1 + 3]]
     [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1)
-somma_numeri(oltre_il_massimo [[1 2147483648]]
+caso_col_file(somma_numeri oltre_il_massimo [[1 2147483648]]
     [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1)
-somma_numeri(sotto_il_minimo [[-2147483649 1]]
+caso_col_file(somma_numeri sotto_il_minimo [[-2147483649 1]]
     [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]] 1)
-somma_numeri(troppe_cifre [[7 -99999999999999999999999999]]
+caso_col_file(somma_numeri troppe_cifre [[7 -99999999999999999999999999]]
     [[I numeri inseriti sono:\n7 \nErrore durante la lettura del file.]] 1)
-somma_numeri(decimale [[1.5 2]]
+caso_col_file(somma_numeri decimale [[1.5 2]]
     [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]] 1)
 
 # The file is missing: the reader's message with the byte 0x92, nothing after the title, status 1.
-trascrizione(somma_numeri file_mancante [[]]
-    [[PROGRAMMA CHE LEGGE NUMERI DA UN FILE E NE STAMPA LA LORO SOMMA.\nErrore durante l\x92apertura del file.]]
+caso(somma_numeri file_mancante [[]]
+    [[Errore durante l\x92apertura del file.]]
     1 --assente=numeri.txt)
 
 # numeri.txt is a directory that opens but cannot be read: a read error.
 if(NOT WIN32)
-    trascrizione(somma_numeri cartella_illeggibile [[]]
-        [[PROGRAMMA CHE LEGGE NUMERI DA UN FILE E NE STAMPA LA LORO SOMMA.\nI numeri inseriti sono:\n\nErrore durante la lettura del file.]]
+    caso(somma_numeri cartella_illeggibile [[]]
+        [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]]
         1 --cartella=numeri.txt)
 endif()
 
-# A file longer than the reader's block of 65536 bytes, shown in more than one block: the block
-# ends after a minus sign, inside the leading zeros, inside the digits; then a bad token at the end.
+# Files beyond the reader's 65536-byte block: a block ends after a minus sign, in the leading zeros, in the digits; a bad last token.
 string(REPEAT "-0000123 " 14000 numeri_lunghi)
 string(REPEAT "-123 " 14000 mostrati_lunghi)
-foreach(caso_e_margine blocco_dopo_il_segno:6 blocco_tra_gli_zeri:4 blocco_tra_le_cifre:0)
-    string(REPLACE ":" ";" caso_e_margine ${caso_e_margine})
-    list(GET caso_e_margine 0 caso)
-    list(GET caso_e_margine 1 margine)
+foreach(nome_e_margine blocco_dopo_il_segno:6 blocco_tra_gli_zeri:4 blocco_tra_le_cifre:0)
+    string(REPLACE ":" ";" nome_e_margine ${nome_e_margine})
+    list(GET nome_e_margine 0 nome)
+    list(GET nome_e_margine 1 margine)
     string(REPEAT " " ${margine} spazi)
-    somma_numeri(${caso} "${spazi}${numeri_lunghi}"
+    caso_col_file(somma_numeri ${nome} "${spazi}${numeri_lunghi}"
         "I numeri inseriti sono:\\n${mostrati_lunghi}\\nSomma=-1722000\\n\\n" 0)
 endforeach()
-somma_numeri(blocchi_e_token_errato "${numeri_lunghi}12x"
+caso_col_file(somma_numeri blocchi_e_token_errato "${numeri_lunghi}12x"
     "I numeri inseriti sono:\\n${mostrati_lunghi}\\nErrore durante la lettura del file." 1)
