@@ -3,11 +3,13 @@
 #include "console.h"
 #include "interno.h"
 
+#include <cctype>
 #include <cerrno>
-#include <cmath>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 namespace {
 
@@ -28,84 +30,70 @@ constexpr int fine = std::char_traits<char>::eof();
     std::_Exit(1);
 }
 
-// Standard output's own buffer, large, whose free space the formatted output
-// fills in place, so that a line of many numbers costs no call per piece.
-// Its bytes go on to the stream's former buffer when it is full and at every
-// flush, so output still leaves the program only when it is flushed: before
-// a read that would wait, before a clear or a pause, and at the end. The
-// standard streams no longer go through C's stdio either.
-class BufferUscita : public std::streambuf {
-public:
-    BufferUscita()
-    {
-        std::ios::sync_with_stdio(false);
-        preparaConsole();
-        destinazione = std::cout.rdbuf();
-        setp(area, area + sizeof area);
-        std::cout.rdbuf(this);
+// Standard output with the standard streams no longer going through C's
+// stdio, so that input is read in blocks too; the console made ready first.
+std::streambuf& uscitaStandard()
+{
+    std::ios::sync_with_stdio(false);
+    preparaConsole();
+    std::atexit(ripristinaConsole);
+    return *std::cout.rdbuf();
+}
+
+}
+
+BufferUscita::BufferUscita(std::streambuf& destinazione) : destinazione(destinazione)
+{
+    setp(area, area + sizeof area);
+}
+
+// The last flush of a program is checked like every other.
+BufferUscita::~BufferUscita()
+{
+    sync();
+}
+
+void BufferUscita::passaOltre()
+{
+    const std::streamsize quanti = pptr() - area;
+    errno = 0;
+    if (destinazione.sputn(area, quanti) != quanti)
+        uscitaFallita();
+    setp(area, area + sizeof area);
+}
+
+int BufferUscita::overflow(int carattere)
+{
+    passaOltre();
+    if (carattere != fine) {
+        *pptr() = static_cast<char>(carattere);
+        pbump(1);
     }
+    return traits_type::not_eof(carattere);
+}
 
-    // The library flushes std::cout once more after this buffer is gone, so
-    // the stream gets its former buffer back. This is the last flush of the
-    // program, and it is checked like every other.
-    ~BufferUscita() override
-    {
-        sync();
-        std::cout.rdbuf(destinazione);
-        ripristinaConsole();
-    }
+int BufferUscita::sync()
+{
+    passaOltre();
+    errno = 0;
+    if (destinazione.pubsync() != 0)
+        uscitaFallita();
+    return 0;
+}
 
-    char* libero() const
-    {
-        return pptr();
-    }
+// Standard output goes through a buffer of the console's own, whose free
+// space the formatted output fills in place: a line of many numbers costs no
+// call per piece (through std::cout's own buffer the multiplication tables
+// take 1.4 times as long). Output still leaves the program only when it is
+// flushed: before a read that would wait, before a clear or a pause, and at
+// the end, when this buffer is destroyed.
+BufferUscita& uscitaConsole()
+{
+    static BufferUscita uscita(uscitaStandard());
+    return uscita;
+}
 
-    char* fineLibero() const
-    {
-        return epptr();
-    }
-
-    // The bytes written in place up to nuovoLibero become part of the output.
-    void occupa(char* nuovoLibero)
-    {
-        pbump(static_cast<int>(nuovoLibero - pptr()));
-    }
-
-    void passaOltre()
-    {
-        const std::streamsize quanti = static_cast<std::streamsize>(pptr() - area);
-        errno = 0;
-        if (destinazione->sputn(area, quanti) != quanti)
-            uscitaFallita();
-        setp(area, area + sizeof area);
-    }
-
-protected:
-    int overflow(int carattere) override
-    {
-        passaOltre();
-        if (carattere != fine) {
-            *pptr() = static_cast<char>(carattere);
-            pbump(1);
-        }
-        return traits_type::not_eof(carattere);
-    }
-
-    int sync() override
-    {
-        passaOltre();
-        errno = 0;
-        if (destinazione->pubsync() != 0)
-            uscitaFallita();
-        return 0;
-    }
-
-private:
-    std::streambuf* destinazione = nullptr;
-    char area[1 << 16];
-};
-
-BufferUscita uscitaConsole;
+namespace {
 
 bool cifra(int carattere)
 {
@@ -136,17 +124,17 @@ int riempi(std::istream& ingresso)
 // The next character, without taking it; uscita is flushed first when the
 // character is not yet in the input buffer, as getting it may mean waiting.
 // The helpers take the stream's buffer itself: they run once a character.
-int guarda(std::istream& ingresso, std::ostream& uscita)
+int guarda(std::istream& ingresso, std::streambuf& uscita)
 {
     std::streambuf& buffer = *ingresso.rdbuf();
     if (buffer.in_avail() > 0)
         return buffer.sgetc();
-    uscita.flush();
+    uscita.pubsync();
     return riempi(ingresso);
 }
 
 // Takes the character looked at and looks at the one after it.
-int avanza(std::istream& ingresso, std::ostream& uscita)
+int avanza(std::istream& ingresso, std::streambuf& uscita)
 {
     std::streambuf& buffer = *ingresso.rdbuf();
     if (buffer.in_avail() > 1)
@@ -156,7 +144,7 @@ int avanza(std::istream& ingresso, std::ostream& uscita)
 }
 
 // Skips white space; false at the end of input.
-bool saltaSpazi(std::istream& ingresso, std::ostream& uscita)
+bool saltaSpazi(std::istream& ingresso, std::streambuf& uscita)
 {
     int carattere = guarda(ingresso, uscita);
     while (carattere != fine && spazioBianco(carattere))
@@ -165,7 +153,7 @@ bool saltaSpazi(std::istream& ingresso, std::ostream& uscita)
 }
 
 // Discards the rest of a token that was not a number.
-Esito scartaResto(std::istream& ingresso, std::ostream& uscita)
+Esito scartaResto(std::istream& ingresso, std::streambuf& uscita)
 {
     int carattere = guarda(ingresso, uscita);
     while (carattere != fine && !spazioBianco(carattere))
@@ -173,168 +161,12 @@ Esito scartaResto(std::istream& ingresso, std::ostream& uscita)
     return Esito::malformato;
 }
 
-void scriviByte(std::ostream& uscita, const char* testo, std::size_t lunghezza)
+// The end of input ends the program: the answer that was asked for cannot come.
+[[noreturn]] void fineIngresso(std::streambuf& uscita)
 {
-    uscita.rdbuf()->sputn(testo, static_cast<std::streamsize>(lunghezza));
-}
-
-// Where formatted output puts its bytes: straight into the free space of
-// standard output's buffer, or, for any other stream, into a block of its
-// own that is handed over whenever it fills and at the end. The writing
-// position itself is a local of scriviFormato, so that it can stay in a
-// register; these functions take it and give back the new one.
-struct Scrittura {
-    BufferUscita* console;
-    std::streambuf* flusso;
-    char* limite;
-    char blocco[256];
-};
-
-char* apri(Scrittura& scrittura, std::ostream& uscita)
-{
-    scrittura.flusso = uscita.rdbuf();
-    if (scrittura.flusso == &uscitaConsole) {
-        scrittura.console = &uscitaConsole;
-        scrittura.limite = uscitaConsole.fineLibero();
-        return uscitaConsole.libero();
-    }
-    scrittura.console = nullptr;
-    scrittura.limite = scrittura.blocco + sizeof scrittura.blocco;
-    return scrittura.blocco;
-}
-
-// The bytes written up to posizione become part of the output.
-void consegna(Scrittura& scrittura, char* posizione)
-{
-    if (scrittura.console != nullptr)
-        scrittura.console->occupa(posizione);
-    else
-        scrittura.flusso->sputn(scrittura.blocco, static_cast<std::streamsize>(posizione - scrittura.blocco));
-}
-
-// Hands over what is written and makes room: the whole block, or the whole
-// of standard output's buffer.
-char* faiSpazio(Scrittura& scrittura, char* posizione)
-{
-    consegna(scrittura, posizione);
-    if (scrittura.console == nullptr)
-        return scrittura.blocco;
-    scrittura.console->passaOltre();
-    scrittura.limite = scrittura.console->fineLibero();
-    return scrittura.console->libero();
-}
-
-char* aggiungi(Scrittura& scrittura, char* posizione, const char* testo, std::size_t lunghezza)
-{
-    if (static_cast<std::size_t>(scrittura.limite - posizione) >= lunghezza) {
-        std::memcpy(posizione, testo, lunghezza);
-        return posizione + lunghezza;
-    }
-    while (lunghezza > 0) {
-        if (posizione == scrittura.limite)
-            posizione = faiSpazio(scrittura, posizione);
-        std::size_t libero = static_cast<std::size_t>(scrittura.limite - posizione);
-        std::size_t parte = lunghezza < libero ? lunghezza : libero;
-        std::memcpy(posizione, testo, parte);
-        posizione += parte;
-        testo += parte;
-        lunghezza -= parte;
-    }
-    return posizione;
-}
-
-// "00" to "99": the digits of a number are written two at a time.
-constexpr char coppieDiCifre[] =
-    "0001020304050607080910111213141516171819"
-    "2021222324252627282930313233343536373839"
-    "4041424344454647484950515253545556575859"
-    "6061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// The most a number takes: a sign, 19 digits and one blank of padding.
-constexpr std::ptrdiff_t spazioNumero = 21;
-
-// How many digits grandezza has, found four at a time: few numbers need more
-// than one step.
-int contaCifre(unsigned long long grandezza)
-{
-    int cifre = 1;
-    for (;;) {
-        if (grandezza < 10)
-            return cifre;
-        if (grandezza < 100)
-            return cifre + 1;
-        if (grandezza < 1000)
-            return cifre + 2;
-        if (grandezza < 10000)
-            return cifre + 3;
-        grandezza /= 10000;
-        cifre += 4;
-    }
-}
-
-// Right-aligned in a field of larghezza characters, at most 2, where there
-// is room for spazioNumero characters. The digits are counted first, then
-// written in place from the last one back, two at a time.
-inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
-{
-    // The magnitude as unsigned, so that the smallest number has one too.
-    unsigned long long grandezza = static_cast<unsigned long long>(numero);
-    if (numero < 0)
-        grandezza = 0 - grandezza;
-    int cifre = contaCifre(grandezza);
-    int lunghezza = cifre + (numero < 0 ? 1 : 0);
-
-    for (int spazi = larghezza - lunghezza; spazi > 0; spazi--)
-        *posizione++ = ' ';
-    if (numero < 0)
-        *posizione++ = '-';
-    char* fine = posizione + cifre;
-    char* cifra = fine;
-    // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker.
-    while (grandezza >= 100000000) {
-        cifra -= 2;
-        std::memcpy(cifra, coppieDiCifre + 2 * (grandezza % 100), 2);
-        grandezza /= 100;
-    }
-    unsigned int resto = static_cast<unsigned int>(grandezza);
-    while (resto >= 100) {
-        cifra -= 2;
-        std::memcpy(cifra, coppieDiCifre + 2 * (resto % 100), 2);
-        resto /= 100;
-    }
-    if (resto >= 10) {
-        std::memcpy(cifra - 2, coppieDiCifre + 2 * resto, 2);
-    } else {
-        *--cifra = static_cast<char>('0' + resto);
-    }
-    return fine;
-}
-
-char* aggiungiReale(Scrittura& scrittura, char* posizione, double numero)
-{
-    char testo[400];
-    int lunghezza = 0;
-    // A real widened to double has at most 24 significant bits, so a hundred
-    // times it is exact, and rounding that to an integer (a value halfway
-    // between two goes to the even one) gives the two decimals without printf.
-    if (std::fabs(numero) < 1e15 && static_cast<double>(static_cast<float>(numero)) == numero) {
-        long long centesimi = static_cast<long long>(std::nearbyint(std::fabs(numero) * 100.0));
-        char* dopo = testo;
-        if (std::signbit(numero))
-            *dopo++ = '-';
-        dopo = aggiungiNumero(dopo, centesimi / 100, 0);
-        *dopo++ = '.';
-        *dopo++ = static_cast<char>('0' + centesimi % 100 / 10);
-        *dopo++ = static_cast<char>('0' + centesimi % 10);
-        lunghezza = static_cast<int>(dopo - testo);
-    } else {
-        // Wide enough for the largest double in fixed notation.
-        lunghezza = std::snprintf(testo, sizeof testo, "%.2f", numero);
-        if (lunghezza <= 0)
-            return posizione;
-    }
-    return aggiungi(scrittura, posizione, testo, static_cast<std::size_t>(lunghezza));
+    uscita.sputc('\n');
+    uscita.pubsync();
+    std::exit(1);
 }
 
 [[noreturn]] void formatoErrato(const char* formato)
@@ -343,82 +175,58 @@ char* aggiungiReale(Scrittura& scrittura, char* posizione, double numero)
     std::abort();
 }
 
-// The end of input ends the program: the answer that was asked for cannot come.
-[[noreturn]] void fineIngresso(std::ostream& uscita)
+// Room for quanti bytes from posizione on: what is written so far goes on
+// first when the buffer has not that much left.
+char* faiSpazio(BufferUscita& uscita, char* posizione, std::ptrdiff_t quanti)
 {
-    uscita.rdbuf()->sputc('\n');
-    uscita.flush();
-    std::exit(1);
+    if (uscita.fineLibero() - posizione >= quanti)
+        return posizione;
+    uscita.occupa(posizione);
+    uscita.passaOltre();
+    return uscita.libero();
 }
 
-}
-
-void scriviFormato(std::ostream& uscita, const char* formato, const Argomento* argomenti, int quanti)
+char* aggiungi(BufferUscita& uscita, char* posizione, const char* testo, std::size_t lunghezza)
 {
-    Scrittura scrittura;
-    char* posizione = apri(scrittura, uscita);
-    const Argomento* argomento = argomenti;
-    const Argomento* const ultimo = argomenti + quanti;
-    const char* testo = formato;
-    char* limite = scrittura.limite;
-    while (*testo != '\0') {
-        if (*testo != '%') {
-            if (posizione == limite) {
-                posizione = faiSpazio(scrittura, posizione);
-                limite = scrittura.limite;
-            }
-            *posizione++ = *testo++;
-            continue;
-        }
-        const char* const direttiva = testo;
-        const char tipo = direttiva[1];
-        if (tipo == 'd' || (tipo == '2' && direttiva[2] == 'd')) {
-            if (argomento == ultimo || argomento->tipo != Argomento::Tipo::intero)
-                formatoErrato(formato);
-            if (limite - posizione < spazioNumero) {
-                posizione = faiSpazio(scrittura, posizione);
-                limite = scrittura.limite;
-            }
-            const int larghezza = tipo == '2' ? 2 : 0;
-            posizione = aggiungiNumero(posizione, argomento->intero, larghezza);
-            testo = direttiva + (larghezza == 2 ? 3 : 2);
-        } else if (tipo == 's') {
-            if (argomento == ultimo || argomento->tipo != Argomento::Tipo::parola)
-                formatoErrato(formato);
-            posizione = aggiungi(scrittura, posizione, argomento->parola, std::strlen(argomento->parola));
-            limite = scrittura.limite;
-            testo = direttiva + 2;
-        } else if (tipo == '.' && direttiva[2] == '2' && direttiva[3] == 'f') {
-            if (argomento == ultimo || argomento->tipo != Argomento::Tipo::reale)
-                formatoErrato(formato);
-            posizione = aggiungiReale(scrittura, posizione, argomento->reale);
-            limite = scrittura.limite;
-            testo = direttiva + 4;
-        } else {
-            formatoErrato(formato);
-        }
-        argomento++;
+    while (lunghezza > 0) {
+        posizione = faiSpazio(uscita, posizione, 1);
+        std::size_t parte = static_cast<std::size_t>(uscita.fineLibero() - posizione);
+        if (parte > lunghezza)
+            parte = lunghezza;
+        std::memcpy(posizione, testo, parte);
+        posizione += parte;
+        testo += parte;
+        lunghezza -= parte;
     }
-    if (argomento != ultimo)
-        formatoErrato(formato);
-    consegna(scrittura, posizione);
+    return posizione;
 }
 
-void scriviCarattere(std::ostream& uscita, char carattere)
+// The most an integer takes (a sign and 19 digits, after a blank of
+// padding), and a real with two decimals (309 digits before the point).
+constexpr std::ptrdiff_t spazioIntero = 21;
+constexpr std::ptrdiff_t spazioReale = 320;
+
+// Every read is preceded by the same prompt: one loop serves integers and
+// reals.
+template <class Numero>
+Numero chiediNumero(std::istream& ingresso, BufferUscita& uscita, Numero minimo, Numero massimo,
+                    const char* formato, dettaglio::Argomenti argomenti,
+                    Esito (*leggi)(std::istream&, std::streambuf&, Numero&))
 {
-    uscita.rdbuf()->sputc(carattere);
+    for (;;) {
+        scriviTesto(uscita, formato, argomenti);
+        Numero valore{};
+        Esito esito = leggi(ingresso, uscita, valore);
+        if (esito == Esito::finito)
+            fineIngresso(uscita);
+        if (esito == Esito::letto && valore >= minimo && valore <= massimo)
+            return valore;
+    }
 }
-
-void scriviCarattere(char carattere)
-{
-    scriviCarattere(std::cout, carattere);
-}
-
-namespace {
 
 // The text of lunghezza bytes volte times: as many whole copies as a block
 // holds go out in one piece; a text longer than the block goes a copy at a time.
-void ripeti(std::ostream& uscita, const char* testo, long long lunghezza, long long volte)
+void ripeti(std::streambuf& uscita, const char* testo, long long lunghezza, long long volte)
 {
     char blocco[8192];
     if (lunghezza == 0)
@@ -428,47 +236,112 @@ void ripeti(std::ostream& uscita, const char* testo, long long lunghezza, long l
         copie = volte;
     if (copie == 0) {
         for (; volte > 0; volte--)
-            scriviByte(uscita, testo, static_cast<std::size_t>(lunghezza));
+            uscita.sputn(testo, static_cast<std::streamsize>(lunghezza));
         return;
     }
     for (long long copia = 0; copia < copie; copia++)
         std::memcpy(blocco + copia * lunghezza, testo, static_cast<std::size_t>(lunghezza));
     while (volte > 0) {
         long long parte = volte < copie ? volte : copie;
-        scriviByte(uscita, blocco, static_cast<std::size_t>(parte * lunghezza));
+        uscita.sputn(blocco, static_cast<std::streamsize>(parte * lunghezza));
         volte -= parte;
     }
 }
 
 }
 
-void scriviCaratteri(std::ostream& uscita, char carattere, long long quante)
+// Output
+
+void scriviTesto(BufferUscita& uscita, const char* formato, dettaglio::Argomenti argomenti)
+{
+    using dettaglio::Argomento;
+    // The writing position and the end of the free space stay in locals, so
+    // that they can stay in registers while the literal text is copied.
+    char* posizione = uscita.libero();
+    char* limite = uscita.fineLibero();
+    const Argomento* argomento = argomenti.begin();
+    const char* testo = formato;
+    while (*testo != '\0') {
+        if (*testo != '%') {
+            if (posizione == limite) {
+                posizione = faiSpazio(uscita, posizione, 1);
+                limite = uscita.fineLibero();
+            }
+            *posizione++ = *testo++;
+            continue;
+        }
+        const char tipo = testo[1];
+        if (tipo == 'd' || (tipo == '2' && testo[2] == 'd')) {
+            if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::intero)
+                formatoErrato(formato);
+            posizione = faiSpazio(uscita, posizione, spazioIntero);
+            if (tipo == '2' && argomento->intero >= 0 && argomento->intero <= 9)
+                *posizione++ = ' ';
+            posizione = std::to_chars(posizione, posizione + spazioIntero, argomento->intero).ptr;
+            testo += tipo == '2' ? 3 : 2;
+        } else if (tipo == 's') {
+            if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::parola)
+                formatoErrato(formato);
+            posizione = aggiungi(uscita, posizione, argomento->parola, std::strlen(argomento->parola));
+            testo += 2;
+        } else if (tipo == '.' && testo[2] == '2' && testo[3] == 'f') {
+            if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::reale)
+                formatoErrato(formato);
+            posizione = faiSpazio(uscita, posizione, spazioReale);
+            posizione = std::to_chars(posizione, posizione + spazioReale, argomento->reale,
+                                      std::chars_format::fixed, 2).ptr;
+            testo += 4;
+        } else {
+            formatoErrato(formato);
+        }
+        limite = uscita.fineLibero();
+        argomento++;
+    }
+    if (argomento != argomenti.end())
+        formatoErrato(formato);
+    uscita.occupa(posizione);
+}
+
+void dettaglio::scriviTesto(const char* formato, Argomenti argomenti)
+{
+    ::scriviTesto(uscitaConsole(), formato, argomenti);
+}
+
+void scriviCarattere(char carattere)
+{
+    uscitaConsole().sputc(carattere);
+}
+
+void scriviCaratteri(std::streambuf& uscita, char carattere, long long quante)
 {
     ripeti(uscita, &carattere, 1, quante);
 }
 
 void scriviCaratteri(char carattere, long long quante)
 {
-    scriviCaratteri(std::cout, carattere, quante);
+    scriviCaratteri(uscitaConsole(), carattere, quante);
 }
 
-void scriviRipetuto(std::ostream& uscita, const char* testo, long long volte)
+void scriviRipetuto(std::streambuf& uscita, const char* testo, long long volte)
 {
     ripeti(uscita, testo, static_cast<long long>(std::strlen(testo)), volte);
 }
 
 void scriviRipetuto(const char* testo, long long volte)
 {
-    scriviRipetuto(std::cout, testo, volte);
+    scriviRipetuto(uscitaConsole(), testo, volte);
 }
 
+// Token input
+
+// Blank, tab, newline, carriage return, vertical tab and form feed: the
+// white space of the C locale, in which every program runs.
 bool spazioBianco(int carattere)
 {
-    return carattere == ' ' || carattere == '\t' || carattere == '\n' || carattere == '\r' ||
-           carattere == '\v' || carattere == '\f';
+    return carattere != fine && std::isspace(carattere) != 0;
 }
 
-Esito leggiIntero(std::istream& ingresso, std::ostream& uscita, int& valore)
+Esito leggiIntero(std::istream& ingresso, std::streambuf& uscita, int& valore)
 {
     if (!saltaSpazi(ingresso, uscita))
         return Esito::finito;
@@ -497,21 +370,19 @@ Esito leggiIntero(std::istream& ingresso, std::ostream& uscita, int& valore)
     return Esito::letto;
 }
 
-Esito leggiReale(std::istream& ingresso, std::ostream& uscita, float& valore)
+Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore)
 {
     if (!saltaSpazi(ingresso, uscita))
         return Esito::finito;
 
-    // The number is rewritten as sign, significant digits and a power of ten.
-    // More digits than any halfway point between two reals needs are not
-    // kept: a final 1 stands for the non-zero ones dropped, which is enough
-    // to round correctly. The first 15 digits are also kept as an integer,
-    // for short numbers.
+    // A token may be of any length, and the text for from_chars is not: it
+    // is written as the significant digits and a power of ten. More digits
+    // than any halfway point between two reals needs are not kept; a final 1
+    // stands for the non-zero ones dropped, which is enough to round
+    // correctly. The sign is given to the real at the end.
     constexpr int cifreTenute = 128;
     char testo[cifreTenute + 32];
-    int lunghezza = 0;
     int tenute = 0;
-    long long prime = 0;
     bool altreCifre = false;
     bool numero = false;
     bool negativo = false;
@@ -520,8 +391,6 @@ Esito leggiReale(std::istream& ingresso, std::ostream& uscita, float& valore)
     int carattere = guarda(ingresso, uscita);
     if (carattere == '+' || carattere == '-') {
         negativo = carattere == '-';
-        if (negativo)
-            testo[lunghezza++] = '-';
         carattere = avanza(ingresso, uscita);
     }
 
@@ -530,12 +399,8 @@ Esito leggiReale(std::istream& ingresso, std::ostream& uscita, float& valore)
         if (cifra(carattere)) {
             numero = true;
             if (tenute < cifreTenute) {
-                if (tenute > 0 || carattere != '0') {
-                    testo[lunghezza++] = static_cast<char>(carattere);
-                    if (tenute < 15)
-                        prime = prime * 10 + (carattere - '0');
-                    tenute++;
-                }
+                if (tenute > 0 || carattere != '0')
+                    testo[tenute++] = static_cast<char>(carattere);
                 if (frazione)
                     scala--;
             } else {
@@ -571,42 +436,33 @@ Esito leggiReale(std::istream& ingresso, std::ostream& uscita, float& valore)
         scala += esponenteNegativo ? -esponente : esponente;
     }
 
-    if (tenute == 0) {
-        valore = negativo ? -0.0f : 0.0f;
-        return Esito::letto;
+    float grandezza = 0.0f;
+    if (tenute > 0) {
+        int cifre = tenute;
+        if (altreCifre) {
+            testo[cifre++] = '1';
+            scala--;
+        }
+        // Far beyond the range of a real either way, and short enough to write.
+        if (scala > 100000)
+            scala = 100000;
+        if (scala < -100000)
+            scala = -100000;
+        testo[cifre] = 'e';
+        char* fineTesto = std::to_chars(testo + cifre + 1, testo + sizeof testo, scala).ptr;
+        // Out of range is an overflow for a number of 1 or more; below that,
+        // a number nearer zero than any real, which is then the nearest one.
+        if (std::from_chars(testo, fineTesto, grandezza).ec != std::errc()) {
+            if (scala + cifre - 1 >= 0)
+                return scartaResto(ingresso, uscita);
+            grandezza = 0.0f;
+        }
     }
-    // A short number, as a vote is, is converted without strtof: its digits
-    // and the power of ten are exact in a double, and the one division or
-    // exact product lies too far from any halfway point between two reals
-    // for the double's own rounding to move it across one.
-    if (tenute <= 15 && scala >= -10 && scala <= 15 - tenute) {
-        static constexpr double potenze[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        double grandezza = scala < 0 ? static_cast<double>(prime) / potenze[-scala]
-                                     : static_cast<double>(prime) * potenze[scala];
-        valore = static_cast<float>(negativo ? -grandezza : grandezza);
-        return Esito::letto;
-    }
-    if (altreCifre) {
-        testo[lunghezza++] = '1';
-        scala--;
-    }
-    // Far beyond the range of a real either way, and short enough to write.
-    if (scala > 100000)
-        scala = 100000;
-    if (scala < -100000)
-        scala = -100000;
-    testo[lunghezza++] = 'e';
-    std::snprintf(testo + lunghezza, sizeof testo - static_cast<std::size_t>(lunghezza), "%lld", scala);
-
-    float letto = std::strtof(testo, nullptr);
-    if (std::isinf(letto))
-        return scartaResto(ingresso, uscita);
-    valore = letto;
+    valore = negativo ? -grandezza : grandezza;
     return Esito::letto;
 }
 
-Esito leggiParola(std::istream& ingresso, std::ostream& uscita, char* slot, int dimensione)
+Esito leggiParola(std::istream& ingresso, std::streambuf& uscita, char* slot, int dimensione)
 {
     if (!saltaSpazi(ingresso, uscita))
         return Esito::finito;
@@ -622,7 +478,7 @@ Esito leggiParola(std::istream& ingresso, std::ostream& uscita, char* slot, int 
     return Esito::letto;
 }
 
-Esito leggiCarattere(std::istream& ingresso, std::ostream& uscita, char& carattere)
+Esito leggiCarattere(std::istream& ingresso, std::streambuf& uscita, char& carattere)
 {
     if (!saltaSpazi(ingresso, uscita))
         return Esito::finito;
@@ -630,56 +486,55 @@ Esito leggiCarattere(std::istream& ingresso, std::ostream& uscita, char& caratte
     return Esito::letto;
 }
 
-int chiediInteroFormato(std::istream& ingresso, std::ostream& uscita, int minimo, int massimo,
-                        Condizione accettabile, const void* dati, const char* formato,
-                        const Argomento* argomenti, int quanti)
-{
-    for (;;) {
-        scriviFormato(uscita, formato, argomenti, quanti);
-        int valore = 0;
-        Esito esito = leggiIntero(ingresso, uscita, valore);
-        if (esito == Esito::finito)
-            fineIngresso(uscita);
-        if (esito == Esito::letto && valore >= minimo && valore <= massimo && accettabile(valore, dati))
-            return valore;
-    }
-}
-
-float chiediRealeFormato(std::istream& ingresso, std::ostream& uscita, const char* formato,
-                         const Argomento* argomenti, int quanti)
-{
-    for (;;) {
-        scriviFormato(uscita, formato, argomenti, quanti);
-        float valore = 0.0f;
-        Esito esito = leggiReale(ingresso, uscita, valore);
-        if (esito == Esito::finito)
-            fineIngresso(uscita);
-        if (esito == Esito::letto)
-            return valore;
-    }
-}
-
-void leggiParola(char* slot, int dimensione)
-{
-    if (leggiParola(std::cin, std::cout, slot, dimensione) == Esito::finito)
-        fineIngresso(std::cout);
-}
-
-char leggiCarattere()
-{
-    char carattere = '\0';
-    if (leggiCarattere(std::cin, std::cout, carattere) == Esito::finito)
-        fineIngresso(std::cout);
-    return carattere;
-}
-
-int prendiCarattere(std::istream& ingresso, std::ostream& uscita)
+int prendiCarattere(std::istream& ingresso, std::streambuf& uscita)
 {
     int carattere = guarda(ingresso, uscita);
     if (carattere != fine)
         ingresso.rdbuf()->sbumpc();
     return carattere;
 }
+
+// Prompts
+
+int chiediIntero(std::istream& ingresso, BufferUscita& uscita, int minimo, int massimo, const char* formato,
+                 dettaglio::Argomenti argomenti)
+{
+    return chiediNumero(ingresso, uscita, minimo, massimo, formato, argomenti, leggiIntero);
+}
+
+float chiediReale(std::istream& ingresso, BufferUscita& uscita, const char* formato, dettaglio::Argomenti argomenti)
+{
+    return chiediNumero(ingresso, uscita, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(),
+                        formato, argomenti, leggiReale);
+}
+
+int dettaglio::chiediIntero(int minimo, int massimo, const char* formato, Argomenti argomenti)
+{
+    return ::chiediIntero(std::cin, uscitaConsole(), minimo, massimo, formato, argomenti);
+}
+
+float dettaglio::chiediReale(const char* formato, Argomenti argomenti)
+{
+    return ::chiediReale(std::cin, uscitaConsole(), formato, argomenti);
+}
+
+void leggiParola(char* slot, int dimensione)
+{
+    BufferUscita& uscita = uscitaConsole();
+    if (leggiParola(std::cin, uscita, slot, dimensione) == Esito::finito)
+        fineIngresso(uscita);
+}
+
+char leggiCarattere()
+{
+    BufferUscita& uscita = uscitaConsole();
+    char carattere = '\0';
+    if (leggiCarattere(std::cin, uscita, carattere) == Esito::finito)
+        fineIngresso(uscita);
+    return carattere;
+}
+
+// Errors and the end of the program
 
 void segnalaErrore(const char* cosa, const char* causa)
 {
@@ -690,6 +545,6 @@ void segnalaErrore(const char* cosa, const char* causa)
 
 void terminaProgramma(int stato)
 {
-    std::cout.flush();
+    uscitaConsole().pubsync();
     std::exit(stato);
 }

@@ -1,25 +1,72 @@
-// interno.h - what the console's own sources share and the programs never
-// call: the platform's side of the console, and the failures at its edge.
+// interno.h - what the console's own sources and its tests share, and the
+// programs never call: the output buffer, the token reads and prompts on given
+// streams, the platform's side of the console, the failures at its edge.
 #ifndef CONSOLE_INTERNO_H
 #define CONSOLE_INTERNO_H
 
 #include <cstddef>
 #include <istream>
-#include <ostream>
+#include <streambuf>
 
-// The console made ready for the program's texts before its first line, and
-// given back as it was when the program ends.
+#include "argomento.h"
+
+// Output gathered in a large buffer before it goes on to destinazione, whose
+// free space the formatted output fills in place. A write that destinazione
+// refuses ends the program (status 1, the cause on standard error).
+class BufferUscita : public std::streambuf {
+public:
+    explicit BufferUscita(std::streambuf& destinazione);
+    ~BufferUscita() override;
+
+    char* libero() const { return pptr(); }
+    char* fineLibero() const { return epptr(); }
+    // The bytes written in place up to nuovoLibero become part of the output.
+    void occupa(char* nuovoLibero) { pbump(static_cast<int>(nuovoLibero - pptr())); }
+    // What the buffer holds goes on to the destination; the buffer is empty.
+    void passaOltre();
+
+protected:
+    int overflow(int carattere) override;
+    int sync() override;
+
+private:
+    std::streambuf& destinazione;
+    char area[1 << 16];
+};
+
+// Standard output's buffer, set up at the program's first output or input.
+BufferUscita& uscitaConsole();
+
+// Token input. Each read skips white space and takes one token from ingresso.
+// Before it would have to wait for more input it flushes uscita, so that a
+// prompt is on the screen while the program waits for its answer.
+enum class Esito { letto, malformato, finito };
+
+bool spazioBianco(int carattere);
+Esito leggiIntero(std::istream& ingresso, std::streambuf& uscita, int& valore);
+Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore);
+Esito leggiParola(std::istream& ingresso, std::streambuf& uscita, char* slot, int dimensione);
+Esito leggiCarattere(std::istream& ingresso, std::streambuf& uscita, char& carattere);
+
+// The next character of the input as it is, white space included; EOF once
+// the input has ended or cannot be read.
+int prendiCarattere(std::istream& ingresso, std::streambuf& uscita);
+
+// The prompts and the output of console.h, on given streams.
+int chiediIntero(std::istream& ingresso, BufferUscita& uscita, int minimo, int massimo, const char* formato,
+                 dettaglio::Argomenti argomenti);
+float chiediReale(std::istream& ingresso, BufferUscita& uscita, const char* formato, dettaglio::Argomenti argomenti);
+void scriviTesto(BufferUscita& uscita, const char* formato, dettaglio::Argomenti argomenti);
+void scriviCaratteri(std::streambuf& uscita, char carattere, long long quante);
+void scriviRipetuto(std::streambuf& uscita, const char* testo, long long volte);
+
+// The platform: the console made ready for the program's texts before its
+// first line and given back as it was at the end; the program's name.
 void preparaConsole();
 void ripristinaConsole();
-
-// The name the program was started by, without its folder, into nome.
 void nomeProgramma(char* nome, std::size_t dimensione);
 
 // One line on standard error: the program's name, what failed and its cause.
 void segnalaErrore(const char* cosa, const char* causa);
-
-// The next character of the input as it is, white space included; the end
-// of input (EOF) once the input has ended or cannot be read.
-int prendiCarattere(std::istream& ingresso, std::ostream& uscita);
 
 #endif

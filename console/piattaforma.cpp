@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 #ifdef _WIN32
 
@@ -71,13 +72,13 @@ void nomeProgramma(char* nome, std::size_t dimensione)
 
 void pulisciSchermo()
 {
-    std::cout.flush();
+    uscitaConsole().pubsync();
     std::system("CLS");
 }
 
 void pausa()
 {
-    std::cout.flush();
+    uscitaConsole().pubsync();
     if (std::cin.good() && ingressoDaConsole()) {
         std::system("PAUSE");
         return;
@@ -87,7 +88,7 @@ void pausa()
     // nothing, and the key is taken here, as on any other system. Once the
     // input has ended nothing is taken.
     std::system("PAUSE <NUL");
-    prendiCarattere(std::cin, std::cout);
+    prendiCarattere(std::cin, uscitaConsole());
     if (std::cin.bad())
         terminaProgramma(1);
 }
@@ -139,7 +140,7 @@ void nomeProgramma(char* nome, std::size_t dimensione)
 void pulisciSchermo()
 {
     scriviTesto("\x1b[H\x1b[2J");
-    std::cout.flush();
+    uscitaConsole().pubsync();
 }
 
 namespace {
@@ -261,13 +262,13 @@ void pausa()
     const bool terminale = std::cin.good() && preparaTasto(prima);
 
     scriviTesto("Premere un tasto per continuare . . . ");
-    std::cout.flush();
+    uscitaConsole().pubsync();
     if (terminale) {
         leggiTasto();
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalePrima);
         rimuoviGestori(prima);
     } else {
-        prendiCarattere(std::cin, std::cout);
+        prendiCarattere(std::cin, uscitaConsole());
     }
     scriviCarattere('\n');
     // Input that cannot be read ends the program as the end of input ends it

@@ -6,9 +6,11 @@
 
 void Gioca(int tabella[RIGHE][COLONNE], int giocatore)
 {
-    auto nonPiena = [tabella](int colonna) { return tabella[0][colonna] == 0; };
-    int colonna = chiediIntero(0, COLONNE - 1, nonPiena, "GIOCATORE %d => Inserisci colonna (0-6): ",
-                               giocatore);
+    // A full column is refused like one outside the board: the same prompt again.
+    int colonna;
+    do {
+        colonna = chiediIntero(0, COLONNE - 1, "GIOCATORE %d => Inserisci colonna (0-6): ", giocatore);
+    } while (tabella[0][colonna] != 0);
 
     int riga = RIGHE - 1;
     while (tabella[riga][colonna] != 0)

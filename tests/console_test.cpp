@@ -1,5 +1,6 @@
 // Token input, prompts and formatted output of the console helpers, on strings.
 #include "console.h"
+#include "interno.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST_P(Intero, TakesOneTokenAndLeavesTheRest)
 {
     const CasoIntero& caso = GetParam();
     std::istringstream ingresso(caso.ingresso);
-    std::ostringstream uscita;
+    std::stringbuf uscita;
     int valore = -12345;
     EXPECT_EQ(leggiIntero(ingresso, uscita, valore), caso.esito);
     if (caso.esito == Esito::letto)
@@ -86,7 +87,7 @@ TEST_P(Reale, IsTheNearestSinglePrecisionReal)
 {
     const CasoReale& caso = GetParam();
     std::istringstream ingresso(caso.ingresso);
-    std::ostringstream uscita;
+    std::stringbuf uscita;
     float valore = -12345.0f;
     EXPECT_EQ(leggiReale(ingresso, uscita, valore), caso.esito);
     if (caso.esito == Esito::letto)
@@ -130,6 +131,15 @@ const CasoReale casiReali[] = {
     {"1.000000059604644775390625000000000000000000000000000000000000000000000000000000000000000000000000000"
      "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
      Esito::letto, subitoSopraUno, ""},
+    // Either side of halfway between the largest real and the next power of
+    // two; the smallest subnormal, and numbers either side of half of it.
+    {"3.4028235677973367e38 1", Esito::malformato, 0, " 1"},
+    {"3.4028235677973366e38", Esito::letto, 3.4028235e38f, ""},
+    {"1.4e-45", Esito::letto, 1.4e-45f, ""},
+    {"7.1e-46", Esito::letto, 1.4e-45f, ""},
+    {"7e-46", Esito::letto, 0.0f, ""},
+    {"-1e-50", Esito::letto, -0.0f, ""},
+    {"0.00000000000000000000000000000000000000000000000000000000001e58", Esito::letto, 0.1f, ""},
     // Not numbers: the whole run goes.
     {"inf 1", Esito::malformato, 0, " 1"},
     {"nan 1", Esito::malformato, 0, " 1"},
@@ -145,53 +155,10 @@ const CasoReale casiReali[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casi, Reale, testing::ValuesIn(casiReali));
 
-// Short numbers are converted without strtof: they must still give what it gives.
-TEST(Reale, ShortNumbersGiveWhatStrtofGives)
-{
-    unsigned long long seme = 12345;
-    auto prossimo = [&seme](int quanti) {
-        seme = seme * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((seme >> 33) % static_cast<unsigned long long>(quanti));
-    };
-    for (int caso = 0; caso < 200000; caso++) {
-        char testo[64];
-        if (caso % 2 == 0) {
-            // As many digits as the short way takes of a point halfway between
-            // two neighbouring reals, the hardest numbers to round.
-            float reale = static_cast<float>(1 + prossimo(1 << 23)) * std::ldexp(1.0f, prossimo(50) - 33);
-            double mezzo = (static_cast<double>(reale) + std::nextafter(reale, 2 * reale)) / 2;
-            int esponente = static_cast<int>(std::floor(std::log10(mezzo)));
-            int decimali = esponente + 10 < 14 ? esponente + 10 : 14;
-            std::snprintf(testo, sizeof testo, "%.*e", decimali < 0 ? 0 : decimali, mezzo);
-        } else {
-            int lunghezza = 0;
-            if (prossimo(2) == 0)
-                testo[lunghezza++] = '-';
-            int cifre = 1 + prossimo(16);
-            int punto = prossimo(cifre + 1);
-            for (int i = 0; i < cifre; i++) {
-                if (i == punto && i > 0)
-                    testo[lunghezza++] = '.';
-                testo[lunghezza++] = static_cast<char>('0' + prossimo(10));
-            }
-            if (prossimo(4) == 0)
-                lunghezza += std::snprintf(testo + lunghezza, sizeof testo - static_cast<std::size_t>(lunghezza),
-                                           "e%d", prossimo(25) - 12);
-            testo[lunghezza] = '\0';
-        }
-
-        std::istringstream ingresso(testo);
-        std::ostringstream uscita;
-        float valore = 0.0f;
-        ASSERT_EQ(leggiReale(ingresso, uscita, valore), Esito::letto) << testo;
-        ASSERT_EQ(valore, std::strtof(testo, nullptr)) << testo;
-    }
-}
-
 TEST(Parola, KeepsWhatFitsAndDropsTheRestOfTheRun)
 {
     std::istringstream ingresso("  casa\r\n0123456789012345678901234 fine\xe8");
-    std::ostringstream uscita;
+    std::stringbuf uscita;
     char slot[20];
 
     ASSERT_EQ(leggiParola(ingresso, uscita, slot, sizeof slot), Esito::letto);
@@ -207,7 +174,7 @@ TEST(Parola, KeepsWhatFitsAndDropsTheRestOfTheRun)
 TEST(Parola, NeverWritesPastItsSlot)
 {
     std::istringstream ingresso("abcdefghijklmnopqrstuvwxyz");
-    std::ostringstream uscita;
+    std::stringbuf uscita;
     char slot[16 + 4];
     std::fill(std::begin(slot), std::end(slot), '#');
 
@@ -219,7 +186,7 @@ TEST(Parola, NeverWritesPastItsSlot)
 TEST(Carattere, SkipsWhiteSpaceAndTakesOneCharacter)
 {
     std::istringstream ingresso(" \n\tsS");
-    std::ostringstream uscita;
+    std::stringbuf uscita;
     char carattere = 0;
 
     ASSERT_EQ(leggiCarattere(ingresso, uscita, carattere), Esito::letto);
@@ -245,61 +212,68 @@ protected:
 TEST(Ingresso, FlushesOutputOnlyWhenItWouldWait)
 {
     std::istringstream ingresso("1 2 3");
-    Conteggio conteggio;
-    std::ostream uscita(&conteggio);
+    Conteggio uscita;
     int valore = 0;
 
     EXPECT_EQ(leggiIntero(ingresso, uscita, valore), Esito::letto);
     EXPECT_EQ(leggiIntero(ingresso, uscita, valore), Esito::letto);
-    EXPECT_EQ(conteggio.svuotamenti, 0);
+    EXPECT_EQ(uscita.svuotamenti, 0);
     // The last digit is followed by nothing buffered: the reader looks further.
     EXPECT_EQ(leggiIntero(ingresso, uscita, valore), Esito::letto);
-    EXPECT_GT(conteggio.svuotamenti, 0);
+    EXPECT_GT(uscita.svuotamenti, 0);
 }
 
 TEST(Richiesta, WritesThePromptAgainUntilTheAnswerIsAccepted)
 {
     std::istringstream ingresso("abc 0 11 -3 7 5 9");
-    std::ostringstream uscita;
-    auto dispari = [](int valore) { return valore % 2 != 0; };
-    const Argomento argomenti[] = {Argomento(10)};
+    std::stringbuf destinazione;
+    BufferUscita uscita(destinazione);
 
-    int valore = chiediInteroFormato(ingresso, uscita, 1, 10, seguiRegola<decltype(dispari)>, &dispari,
-                                     "Quanti <max %d>? ", argomenti, 1);
-    EXPECT_EQ(valore, 7);
+    EXPECT_EQ(chiediIntero(ingresso, uscita, 1, 10, "Quanti <max %d>? ", {10}), 7);
+    uscita.pubsync();
     std::string prompt = "Quanti <max 10>? ";
-    EXPECT_EQ(uscita.str(), prompt + prompt + prompt + prompt + prompt);
+    EXPECT_EQ(destinazione.str(), prompt + prompt + prompt + prompt + prompt);
     EXPECT_EQ(resto(ingresso), " 5 9");
 }
 
 TEST(Richiesta, RealsSkipMalformedTokens)
 {
     std::istringstream ingresso("7,5 x 8.25");
-    std::ostringstream uscita;
+    std::stringbuf destinazione;
+    BufferUscita uscita(destinazione);
 
-    EXPECT_EQ(chiediRealeFormato(ingresso, uscita, "voto: ", nullptr, 0), 7.0f);
-    EXPECT_EQ(chiediRealeFormato(ingresso, uscita, "voto: ", nullptr, 0), 8.25f);
-    EXPECT_EQ(uscita.str(), "voto: voto: voto: voto: ");
+    EXPECT_EQ(chiediReale(ingresso, uscita, "voto: ", {}), 7.0f);
+    EXPECT_EQ(chiediReale(ingresso, uscita, "voto: ", {}), 8.25f);
+    uscita.pubsync();
+    EXPECT_EQ(destinazione.str(), "voto: voto: voto: voto: ");
 }
 
 TEST(Richiesta, EndOfInputEndsTheProgramWithStatusOne)
 {
     std::istringstream ingresso("abc");
-    std::ostringstream uscita;
-    EXPECT_EXIT(chiediInteroFormato(ingresso, uscita, 1, 10, sempreAccettabile, nullptr, "? ", nullptr, 0),
-                testing::ExitedWithCode(1), "");
+    std::stringbuf destinazione;
+    BufferUscita uscita(destinazione);
+    EXPECT_EXIT(chiediIntero(ingresso, uscita, 1, 10, "? ", {}), testing::ExitedWithCode(1), "");
+}
+
+// What the formatted output writes, through a buffer of its own.
+template <class... Valori>
+std::string testo(const char* formato, const Valori&... valori)
+{
+    std::stringbuf destinazione;
+    {
+        BufferUscita uscita(destinazione);
+        scriviTesto(uscita, formato, {dettaglio::Argomento(valori)...});
+    }
+    return destinazione.str();
 }
 
 TEST(Testo, FillsEachDirective)
 {
-    std::ostringstream uscita;
-    scriviTesto(uscita, "[%d|%2d|%2d|%2d|%2d]", -2147483647 - 1, 5, 12, 123, -1);
-    scriviTesto(uscita, "[%d x %d=%d]", 50000, 50000, 2500000000LL);
-    scriviTesto(uscita, "[%s %.2f %.2f %.2f]", "parola", 48.0f, -0.5f, 2.675);
-    scriviRiga(uscita, "");
-    scriviRiga(uscita, "%d", 7);
-    EXPECT_EQ(uscita.str(), "[-2147483648| 5|12|123|-1][50000 x 50000=2500000000][parola 48.00 -0.50 2.67]\n"
-                            "7\n");
+    EXPECT_EQ(testo("[%d|%2d|%2d|%2d|%2d]", -2147483647 - 1, 5, 12, 123, -1), "[-2147483648| 5|12|123|-1]");
+    EXPECT_EQ(testo("[%d x %d=%d]", 50000, 50000, 2500000000LL), "[50000 x 50000=2500000000]");
+    EXPECT_EQ(testo("[%s %.2f %.2f %.2f]", "parola", 48.0f, -0.5f, 2.675), "[parola 48.00 -0.50 2.67]");
+    EXPECT_EQ(testo(""), "");
 }
 
 TEST(Testo, WritesEveryIntegerAsItsDecimalDigits)
@@ -309,38 +283,34 @@ TEST(Testo, WritesEveryIntegerAsItsDecimalDigits)
                                 999999999999999999LL, 1000000000000000000LL, 9223372036854775807LL,
                                 -9223372036854775807LL - 1};
     for (long long valore : valori) {
-        std::ostringstream uscita;
-        scriviTesto(uscita, "%d|%2d", valore, valore);
         std::string cifre = std::to_string(valore);
-        EXPECT_EQ(uscita.str(), cifre + "|" + (cifre.size() < 2 ? " " : "") + cifre);
+        EXPECT_EQ(testo("%d|%2d", valore, valore), cifre + "|" + (cifre.size() < 2 ? " " : "") + cifre);
     }
 }
 
-// The text is gathered in blocks; a number may fall at any place of one.
-TEST(Testo, KeepsEveryByteAcrossBlocks)
+// A number, a word or a real may fall at any place of the buffer, its end
+// included, and must never run past it.
+TEST(Testo, KeepsEveryByteAtTheEndOfTheBuffer)
 {
-    for (int lunghezza = 200; lunghezza <= 1100; lunghezza++) {
-        std::string parola(static_cast<std::size_t>(lunghezza), 'a' + lunghezza % 26);
-        std::ostringstream uscita;
-        scriviTesto(uscita, "%s%d x%2d=%.2f\n", parola.c_str(), -9223372036854775807LL - 1, 5, 0.25);
-        EXPECT_EQ(uscita.str(), parola + "-9223372036854775808 x 5=0.25\n") << lunghezza;
+    for (int lunghezza = 65536 - 340; lunghezza <= 65536 + 2; lunghezza++) {
+        std::stringbuf destinazione;
+        {
+            BufferUscita uscita(destinazione);
+            scriviCaratteri(uscita, 'a', lunghezza);
+            scriviTesto(uscita, "%d x%2d=%s %.2f\n", {-9223372036854775807LL - 1, 5, "parola", 1e300});
+        }
+        std::string atteso = std::string(static_cast<std::size_t>(lunghezza), 'a') + "-9223372036854775808 x 5=parola ";
+        char reale[400];
+        std::snprintf(reale, sizeof reale, "%.2f\n", 1e300);
+        ASSERT_EQ(destinazione.str(), atteso + reale) << lunghezza;
     }
 }
 
-// Standard output's own buffer holds 65536 bytes; a number written in place
-// must never run past its end, wherever the line before it ends.
-TEST(Testo, KeepsEveryByteAtTheEndOfTheConsoleBuffer)
+TEST(Testo, KeepsAWordLongerThanTheBuffer)
 {
-    for (int lunghezza = 65536 - 30; lunghezza <= 65536 + 2; lunghezza++) {
-        std::cout.flush();
-        testing::internal::CaptureStdout();
-        scriviCaratteri('a', lunghezza);
-        scriviTesto("%d x%2d=%d\n", -9223372036854775807LL - 1, 5, 42);
-        std::cout.flush();
-        std::string scritto = testing::internal::GetCapturedStdout();
-        ASSERT_EQ(scritto, std::string(static_cast<std::size_t>(lunghezza), 'a') + "-9223372036854775808 x 5=42\n")
-            << lunghezza;
-    }
+    std::string parola(200000, 'x');
+    parola[123456] = 'y';
+    EXPECT_EQ(testo("<%s>", parola.c_str()), "<" + parola + ">");
 }
 
 TEST(Testo, RepeatsTextInWholeCopies)
@@ -351,7 +321,7 @@ TEST(Testo, RepeatsTextInWholeCopies)
     };
     const Caso casi[] = {{"1 ", 0}, {"1 ", -3}, {"", 5}, {"1 ", 5}, {"abc", 10000}, {std::string(9000, 'x') + "y", 3}};
     for (const Caso& caso : casi) {
-        std::ostringstream uscita;
+        std::stringbuf uscita;
         scriviRipetuto(uscita, caso.testo.c_str(), caso.volte);
         std::string atteso;
         for (long long volta = 0; volta < caso.volte; volta++)
@@ -360,43 +330,27 @@ TEST(Testo, RepeatsTextInWholeCopies)
     }
 }
 
+// Two decimals of the exact value, rounded to the nearest, a value halfway
+// between two going to the even one; a real is widened to double first.
 TEST(Testo, WritesTwoDecimalsOfARealHalfwayToEven)
 {
-    std::ostringstream uscita;
-    scriviTesto(uscita, "%.2f %.2f %.2f %.2f %.2f ", 0.125f, 0.375f, -0.625f, 0.1f, 123.456f);
-    scriviTesto(uscita, "%.2f %.2f %.2f %.2f ", -0.001f, -2.0f, 1e-40f, 740740736.0f);
-    scriviTesto(uscita, "%.2f %.2f %.2f", 1e15f, -1e20f, 1e15);
-    EXPECT_EQ(uscita.str(), "0.12 0.38 -0.62 0.10 123.46 -0.00 -2.00 0.00 740740736.00 "
-                            "999999986991104.00 -100000002004087734272.00 1000000000000000.00");
-}
-
-// Reals are written without printf when they can be: they must still read as printf writes them.
-TEST(Testo, RealsWrittenAsPrintfWritesThem)
-{
-    unsigned long long seme = 54321;
-    for (int caso = 0; caso < 200000; caso++) {
-        seme = seme * 6364136223846793005ULL + 1442695040888963407ULL;
-        // Bit patterns of reals from about 1e-3 to 1e9, either sign.
-        unsigned int bit = static_cast<unsigned int>(seme >> 32);
-        bit = (bit & 0x807fffffU) | ((117U + (bit >> 23) % 40U) << 23);
-        float reale;
-        std::memcpy(&reale, &bit, sizeof reale);
-        // Exact halfway points are left to the test above.
-        double centesimi = static_cast<double>(reale) * 100.0;
-        if (centesimi - std::floor(centesimi) == 0.5)
-            continue;
-
-        std::ostringstream uscita;
-        scriviTesto(uscita, "%.2f", reale);
-        char atteso[64];
-        std::snprintf(atteso, sizeof atteso, "%.2f", static_cast<double>(reale));
-        ASSERT_EQ(uscita.str(), atteso);
-    }
+    const struct {
+        double valore;
+        const char* atteso;
+    } casi[] = {
+        {0.125f, "0.12"}, {0.375f, "0.38"}, {-0.625f, "-0.62"}, {0.1f, "0.10"}, {123.456f, "123.46"},
+        {-0.001f, "-0.00"}, {-2.0f, "-2.00"}, {1e-40f, "0.00"}, {740740736.0f, "740740736.00"},
+        {1e15f, "999999986991104.00"}, {-1e20f, "-100000002004087734272.00"}, {1e15, "1000000000000000.00"},
+        // A little below their decimal text, as a double and as a real.
+        {2.675, "2.67"}, {2.675f, "2.67"}, {0.005f, "0.00"}, {0.015f, "0.01"}, {48.0f, "48.00"},
+    };
+    for (const auto& caso : casi)
+        EXPECT_EQ(testo("%.2f", caso.valore), caso.atteso) << caso.valore;
 }
 
 TEST(Testo, WritesLongRunsOfOneCharacter)
 {
-    std::ostringstream uscita;
+    std::stringbuf uscita;
     scriviCaratteri(uscita, '*', 0);
     scriviCaratteri(uscita, '*', -5);
     EXPECT_EQ(uscita.str(), "");

@@ -1,0 +1,37 @@
+// argomento.h - how the templates of console.h hand the values of a format's
+// placeholders to the console's sources; programs do not use it themselves.
+#ifndef CONSOLE_ARGOMENTO_H
+#define CONSOLE_ARGOMENTO_H
+
+#include <initializer_list>
+
+namespace dettaglio {
+
+// One value for a placeholder: %d and %2d take an integer, %s a word, %.2f a
+// real. Only the member that tipo names holds a value.
+struct Argomento {
+    enum class Tipo { intero, reale, parola };
+
+    Argomento(int valore) : tipo(Tipo::intero), intero(valore) {}
+    Argomento(long valore) : tipo(Tipo::intero), intero(valore) {}
+    Argomento(long long valore) : tipo(Tipo::intero), intero(valore) {}
+    Argomento(double valore) : tipo(Tipo::reale), reale(valore) {}
+    Argomento(const char* valore) : tipo(Tipo::parola), parola(valore) {}
+
+    Tipo tipo;
+    union {
+        long long intero;
+        double reale;
+        const char* parola;
+    };
+};
+
+using Argomenti = std::initializer_list<Argomento>;
+
+int chiediIntero(int minimo, int massimo, const char* formato, Argomenti argomenti);
+float chiediReale(const char* formato, Argomenti argomenti);
+void scriviTesto(const char* formato, Argomenti argomenti);
+
+}
+
+#endif
