@@ -9,7 +9,8 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
                         "install it, or configure with -DBUILD_TESTING=OFF to build the programs only")
 endif()
 if(NOT EXISTS ${TRASCRIZIONE_NATIVA})
-    message(WARNING "The tests need ${TRASCRIZIONE_NATIVA}: build the preset predefinito first")
+    message(WARNING "The tests need ${TRASCRIZIONE_NATIVA}: build the native preset first "
+                    "(predefinito for windows, ci for ci-windows)")
 endif()
 
 set(comando_trascrizione ${TRASCRIZIONE_NATIVA} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds each fuzz target of tests/fuzz/ with clang's libFuzzer and the
-# sanitizers, and runs it for a bounded time on its seed corpus in
-# tests/fuzz/semi/<target>/. A broken promise or a crash fails the run; the
-# target and the input that broke it are kept in build-fuzz/.
+# Builds the fuzz targets of tests/fuzz/ with the preset fuzz (clang's
+# libFuzzer and the sanitizers), and runs each for a bounded time on its seed
+# corpus in tests/fuzz/semi/<target>/. A broken promise or a crash fails the
+# run; the target is in build-fuzz/tests/fuzz/, and the input that broke it and
+# the log are kept in build-fuzz/.
 #
 #   tests/fuzz/esegui.sh [SECONDS PER TARGET, 60 by default]
 #   tests/fuzz/esegui.sh --disponibile   (status 0 when clang can build them)
@@ -20,16 +21,14 @@ fi
 
 secondi=${1:-60}
 cartella=build-fuzz
-mkdir -p "$cartella"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 corpus=$(mktemp -d /tmp/fuzz.XXXXXX)
 trap 'rm -rf "$corpus"' EXIT
 
 for sorgente in tests/fuzz/*.cpp; do
     nome=$(basename "$sorgente" .cpp)
-    clang++ -std=c++17 -g -O1 -Wall -Wextra -Wpedantic -Werror \
-        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-        -Iconsole "$sorgente" console/console.cpp console/piattaforma.cpp -o "$cartella/$nome"
-
+    bersaglio=$cartella/tests/fuzz/$nome
     opzioni=(-max_total_time="$secondi" -timeout=5 -use_value_profile=1 -print_final_stats=1
              -artifact_prefix="$cartella/$nome-")
     [ -f "tests/fuzz/$nome.dict" ] && opzioni+=(-dict="tests/fuzz/$nome.dict")
@@ -37,11 +36,11 @@ for sorgente in tests/fuzz/*.cpp; do
     mkdir "$corpus/$nome"
     echo "fuzzing $nome for $secondi s"
     rm -f "$cartella/$nome"-crash-* "$cartella/$nome"-timeout-* "$cartella/$nome"-oom-* "$cartella/$nome"-leak-*
-    if ! "$cartella/$nome" "${opzioni[@]}" "$corpus/$nome" "tests/fuzz/semi/$nome" >"$cartella/$nome.log" 2>&1; then
+    if ! "$bersaglio" "${opzioni[@]}" "$corpus/$nome" "tests/fuzz/semi/$nome" >"$cartella/$nome.log" 2>&1; then
         tail -n 60 "$cartella/$nome.log"
         echo "fuzz target $nome failed; to run the input again:"
         for caso in "$cartella/$nome"-*-*; do
-            [ -f "$caso" ] && echo "    $cartella/$nome $caso"
+            [ -f "$caso" ] && echo "    $bersaglio $caso"
         done
         exit 1
     fi
