@@ -2,6 +2,8 @@
 // a block at a time, so that a file of millions of numbers is quick to show.
 #include "file_numeri.h"
 
+#include <cctype>
+
 #include "console.h"
 
 namespace {
@@ -14,12 +16,10 @@ bool cifra(int carattere)
     return carattere >= '0' && carattere <= '9';
 }
 
-// The console's white space, tested here where the compiler can see it: it
-// is asked about every character of the file.
+// White space as the console's input has it: that of the C locale.
 bool spazio(int carattere)
 {
-    return carattere == ' ' || carattere == '\t' || carattere == '\n' || carattere == '\r' ||
-           carattere == '\v' || carattere == '\f';
+    return std::isspace(static_cast<unsigned char>(carattere)) != 0;
 }
 
 // The text of the numbers taken so far goes to the console.
@@ -37,6 +37,16 @@ void mostraTesto(char* testo, int& scritti)
     terminaProgramma(1);
 }
 
+}
+
+std::FILE* apriFile(const char* modo, const char* messaggio)
+{
+    std::FILE* file = std::fopen("numeri.txt", modo);
+    if (file == nullptr) {
+        scriviTesto(messaggio);
+        terminaProgramma(1);
+    }
+    return file;
 }
 
 long long mostraNumeri(std::FILE* file, int& numero)

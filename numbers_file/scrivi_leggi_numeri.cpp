@@ -15,11 +15,7 @@
 // holds each number read from the console until it is written.
 void scriviFile(std::FILE*, int numero)
 {
-    std::FILE* file = std::fopen("numeri.txt", "w");
-    if (file == nullptr) {
-        scriviTesto(" Errore durante l'apertura del file. ");
-        terminaProgramma(1);
-    }
+    std::FILE* file = apriFile("w", " Errore durante l'apertura del file. ");
     for (int k = 1; k <= 10; k++) {
         numero = chiediIntero("Inserisci il %d^ numero: ", k);
         if (std::fprintf(file, "%d ", numero) < 0) {
@@ -39,11 +35,7 @@ void scriviFile(std::FILE*, int numero)
 // taken from the file.
 void leggiFile(std::FILE*, int numero)
 {
-    std::FILE* file = std::fopen("numeri.txt", "r");
-    if (file == nullptr) {
-        scriviTesto("Errore durante l\x92" "apertura del file.");
-        terminaProgramma(1);
-    }
+    std::FILE* file = apriFile("r", "Errore durante l\x92" "apertura del file.");
     scriviRiga("I numeri inseriti sono:");
     mostraNumeri(file, numero);
     std::fclose(file);

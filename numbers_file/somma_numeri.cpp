@@ -11,11 +11,7 @@ void leggiFile(std::FILE*, int numero)
 {
     long long somma = 0;
 
-    std::FILE* file = std::fopen("numeri.txt", "r");
-    if (file == nullptr) {
-        scriviTesto("Errore durante l\x92" "apertura del file.");
-        terminaProgramma(1);
-    }
+    std::FILE* file = apriFile("r", "Errore durante l\x92" "apertura del file.");
     scriviRiga("I numeri inseriti sono:");
     somma = mostraNumeri(file, numero);
     std::fclose(file);

@@ -4,7 +4,7 @@
 // sanitizers write their reports).
 //
 //   ostile --programma=PATH [--file-casuale=NAME] [--seme=N] [--limite=SECONDS]
-//          [--paralleli=N] [--flusso=NAME]
+//          [--flusso=NAME]
 //
 // Each run starts in a fresh empty working directory; with --file-casuale the
 // directory also holds a file NAME of hostile content. The streams come from
@@ -188,7 +188,6 @@ struct Opzioni {
     std::string soloFlusso;
     std::uint32_t seme = 20240611;
     int limite = 5;
-    int paralleli = 4;
 };
 
 Opzioni leggiArgomenti(int argc, char** argv)
@@ -209,13 +208,11 @@ Opzioni leggiArgomenti(int argc, char** argv)
             opzioni.seme = static_cast<std::uint32_t>(std::strtoul(valore.c_str(), nullptr, 10));
         else if (nome == "--limite")
             opzioni.limite = std::atoi(valore.c_str());
-        else if (nome == "--paralleli")
-            opzioni.paralleli = std::atoi(valore.c_str());
         else
             errore("unknown option " + argomento);
     }
-    if (opzioni.programma.empty() || opzioni.limite <= 0 || opzioni.paralleli <= 0)
-        errore("--programma is required; --limite and --paralleli must be positive");
+    if (opzioni.programma.empty() || opzioni.limite <= 0)
+        errore("--programma is required; --limite must be positive");
     return opzioni;
 }
 
@@ -329,45 +326,37 @@ int main(int argc, char** argv)
         errore("cannot make a temporary directory");
     const fs::path base = modello;
 
-    // A few runs at a time; after a handful of failures the remaining streams
-    // are not started, so a program that hangs on every stream fails quickly.
+    // One stream after another (the tests of the programs already run side
+    // by side); after a handful of failures the remaining streams are not
+    // run, so a program that hangs on every stream fails quickly.
     const int troppiFallimenti = 5;
     int fallimenti = 0;
     std::size_t prossimo = 0;
-    std::vector<Esecuzione> inCorso;
-    while ((prossimo < elenco.size() && fallimenti < troppiFallimenti) || !inCorso.empty()) {
-        while (prossimo < elenco.size() && fallimenti < troppiFallimenti &&
-               static_cast<int>(inCorso.size()) < opzioni.paralleli) {
-            inCorso.push_back(avvia(programma, opzioni, elenco[prossimo], prossimo, base));
-            prossimo++;
-        }
-        bool attesa = true;
-        for (std::size_t i = 0; i < inCorso.size(); i++) {
-            Esecuzione& esecuzione = inCorso[i];
-            int stato = 0;
+    for (; prossimo < elenco.size() && fallimenti < troppiFallimenti; prossimo++) {
+        Esecuzione esecuzione = avvia(programma, opzioni, elenco[prossimo], prossimo, base);
+        int stato = 0;
+        bool scaduto = false;
+        for (;;) {
             pid_t finito = waitpid(esecuzione.figlio, &stato, WNOHANG);
             if (finito < 0 && errno != EINTR)
                 errore("waitpid failed");
-            bool scaduto = finito == 0 && std::chrono::steady_clock::now() > esecuzione.scadenza;
-            if (finito != esecuzione.figlio && !scaduto)
-                continue;
-            if (scaduto) {
+            if (finito == esecuzione.figlio)
+                break;
+            if (std::chrono::steady_clock::now() > esecuzione.scadenza) {
+                scaduto = true;
                 kill(esecuzione.figlio, SIGKILL);
                 waitpid(esecuzione.figlio, &stato, 0);
+                break;
             }
-            const std::string motivo = esito(stato, scaduto, leggiTutto(esecuzione.errori), opzioni.limite);
-            if (!motivo.empty()) {
-                riferisci(nome, programma, opzioni, elenco[esecuzione.flusso], motivo);
-                fallimenti++;
-            }
-            std::error_code ignorato;
-            fs::remove_all(esecuzione.lavoro, ignorato);
-            inCorso.erase(inCorso.begin() + static_cast<std::ptrdiff_t>(i));
-            attesa = false;
-            break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        if (attesa)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::string motivo = esito(stato, scaduto, leggiTutto(esecuzione.errori), opzioni.limite);
+        if (!motivo.empty()) {
+            riferisci(nome, programma, opzioni, elenco[prossimo], motivo);
+            fallimenti++;
+        }
+        std::error_code ignorato;
+        fs::remove_all(esecuzione.lavoro, ignorato);
     }
 
     std::error_code ignorato;

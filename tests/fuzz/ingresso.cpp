@@ -9,6 +9,7 @@
 // most seven; none means integer, real, word, character in turn); the choices
 // repeat until the end of input. The remaining bytes are the input.
 #include "console.h"
+#include "interno.h"
 
 #include <cmath>
 #include <cstddef>
@@ -198,15 +199,25 @@ bool stessiBit(float a, float b)
 struct Lettore {
     const std::string& testo;
     std::istringstream ingresso;
-    std::ostringstream uscita;
+    std::stringbuf destinazione;
+    BufferUscita uscita{destinazione};
 
     explicit Lettore(const std::string& t) : testo(t), ingresso(t) {}
+
+    // What the reads and prompts have written so far, taken away.
+    std::string scritto()
+    {
+        uscita.pubsync();
+        std::string testoScritto = destinazione.str();
+        destinazione.str("");
+        return testoScritto;
+    }
 
     void controlla(const Atteso& atteso, Esito esito, std::size_t prima)
     {
         verifica(esito == atteso.esito, "the outcome of the read", testo, prima);
         verifica(posizione(ingresso) == atteso.fine, "the read takes its token and nothing more", testo, prima);
-        verifica(uscita.str().empty(), "a read writes nothing", testo, prima);
+        verifica(scritto().empty(), "a read writes nothing", testo, prima);
     }
 
     Esito intero()
@@ -282,12 +293,9 @@ struct Lettore {
     // input would end the process, and a plain read is made instead): the
     // prompt is written once per token read, and the answer is the first
     // acceptable integer.
-    Esito richiestaIntera(int minimo, int massimo, bool soloDispari)
+    Esito richiestaIntera(int minimo, int massimo)
     {
-        auto dispari = [](int valore) { return valore % 2 != 0; };
-        auto accettabile = [&](const Atteso& a) {
-            return a.intero >= minimo && a.intero <= massimo && (!soloDispari || dispari(a.intero));
-        };
+        auto accettabile = [&](const Atteso& a) { return a.intero >= minimo && a.intero <= massimo; };
         const std::size_t prima = posizione(ingresso);
         std::size_t p = prima;
         int letture = 0;
@@ -300,17 +308,13 @@ struct Lettore {
         if (atteso.esito == Esito::finito)
             return intero();
 
-        int valore = soloDispari ? chiediInteroFormato(ingresso, uscita, minimo, massimo, seguiRegola<decltype(dispari)>,
-                                                       &dispari, "? ", nullptr, 0)
-                                 : chiediInteroFormato(ingresso, uscita, minimo, massimo, sempreAccettabile, nullptr,
-                                                       "? ", nullptr, 0);
+        int valore = chiediIntero(ingresso, uscita, minimo, massimo, "? ", {});
         verifica(valore == atteso.intero, "a prompt hands back the first acceptable answer", testo, prima);
         verifica(posizione(ingresso) == atteso.fine, "a prompt takes the tokens up to its answer", testo, prima);
         std::string prompt;
         for (int i = 0; i < letture; i++)
             prompt += "? ";
-        verifica(uscita.str() == prompt, "a prompt is written once per answer read", testo, prima);
-        uscita.str("");
+        verifica(scritto() == prompt, "a prompt is written once per answer read", testo, prima);
         return Esito::letto;
     }
 
@@ -328,14 +332,13 @@ struct Lettore {
         if (atteso.esito == Esito::finito)
             return reale();
 
-        float valore = chiediRealeFormato(ingresso, uscita, "? ", nullptr, 0);
+        float valore = chiediReale(ingresso, uscita, "? ", {});
         verifica(stessiBit(valore, atteso.reale), "a prompt hands back the first real read", testo, prima);
         verifica(posizione(ingresso) == atteso.fine, "a prompt takes the tokens up to its answer", testo, prima);
         std::string prompt;
         for (int i = 0; i < letture; i++)
             prompt += "? ";
-        verifica(uscita.str() == prompt, "a prompt is written once per answer read", testo, prima);
-        uscita.str("");
+        verifica(scritto() == prompt, "a prompt is written once per answer read", testo, prima);
         return Esito::letto;
     }
 
@@ -345,10 +348,9 @@ struct Lettore {
         struct Intervallo {
             int minimo;
             int massimo;
-            bool soloDispari;
         };
         static const Intervallo intervalli[] = {
-            {0, 6, false}, {1, 10, false}, {-5, 5, true}, {interoMinimo, interoMassimo, false}, {7, 7, false},
+            {0, 6}, {1, 10}, {-5, 5}, {interoMinimo, interoMassimo}, {7, 7},
         };
         const int altro = scelta / 6;
         switch (scelta % 6) {
@@ -362,7 +364,7 @@ struct Lettore {
             return carattere() == Esito::finito;
         case 4: {
             const Intervallo& intervallo = intervalli[altro % 5];
-            return richiestaIntera(intervallo.minimo, intervallo.massimo, intervallo.soloDispari) == Esito::finito;
+            return richiestaIntera(intervallo.minimo, intervallo.massimo) == Esito::finito;
         }
         default:
             return richiestaReale() == Esito::finito;
