@@ -3,7 +3,6 @@
 #include "console.h"
 #include "interno.h"
 
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -201,6 +200,72 @@ char* aggiungi(BufferUscita& uscita, char* posizione, const char* testo, std::si
     return posizione;
 }
 
+// "00" to "99": the digits of a number are written two at a time.
+constexpr char coppieDiCifre[] =
+    "0001020304050607080910111213141516171819"
+    "2021222324252627282930313233343536373839"
+    "4041424344454647484950515253545556575859"
+    "6061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// An integer is written by hand, not with std::to_chars, which makes the
+// multiplication tables a quarter slower. How many digits grandezza has is
+// found four at a time: few numbers need more than one step.
+int contaCifre(unsigned long long grandezza)
+{
+    int cifre = 1;
+    for (;;) {
+        if (grandezza < 10)
+            return cifre;
+        if (grandezza < 100)
+            return cifre + 1;
+        if (grandezza < 1000)
+            return cifre + 2;
+        if (grandezza < 10000)
+            return cifre + 3;
+        grandezza /= 10000;
+        cifre += 4;
+    }
+}
+
+// Right-aligned in a field of larghezza characters, at most 2, where there
+// is room for spazioNumero characters. The digits are counted first, then
+// written in place from the last one back, two at a time.
+inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
+{
+    // The magnitude as unsigned, so that the smallest number has one too.
+    unsigned long long grandezza = static_cast<unsigned long long>(numero);
+    if (numero < 0)
+        grandezza = 0 - grandezza;
+    int cifre = contaCifre(grandezza);
+    int lunghezza = cifre + (numero < 0 ? 1 : 0);
+
+    for (int spazi = larghezza - lunghezza; spazi > 0; spazi--)
+        *posizione++ = ' ';
+    if (numero < 0)
+        *posizione++ = '-';
+    char* fine = posizione + cifre;
+    char* cifra = fine;
+    // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker.
+    while (grandezza >= 100000000) {
+        cifra -= 2;
+        std::memcpy(cifra, coppieDiCifre + 2 * (grandezza % 100), 2);
+        grandezza /= 100;
+    }
+    unsigned int resto = static_cast<unsigned int>(grandezza);
+    while (resto >= 100) {
+        cifra -= 2;
+        std::memcpy(cifra, coppieDiCifre + 2 * (resto % 100), 2);
+        resto /= 100;
+    }
+    if (resto >= 10) {
+        std::memcpy(cifra - 2, coppieDiCifre + 2 * resto, 2);
+    } else {
+        *--cifra = static_cast<char>('0' + resto);
+    }
+    return fine;
+}
+
 // The most an integer takes (a sign and 19 digits, after a blank of
 // padding), and a real with two decimals (309 digits before the point).
 constexpr std::ptrdiff_t spazioIntero = 21;
@@ -275,9 +340,7 @@ void scriviTesto(BufferUscita& uscita, const char* formato, dettaglio::Argomenti
             if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::intero)
                 formatoErrato(formato);
             posizione = faiSpazio(uscita, posizione, spazioIntero);
-            if (tipo == '2' && argomento->intero >= 0 && argomento->intero <= 9)
-                *posizione++ = ' ';
-            posizione = std::to_chars(posizione, posizione + spazioIntero, argomento->intero).ptr;
+            posizione = aggiungiNumero(posizione, argomento->intero, tipo == '2' ? 2 : 0);
             testo += tipo == '2' ? 3 : 2;
         } else if (tipo == 's') {
             if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::parola)
@@ -334,13 +397,6 @@ void scriviRipetuto(const char* testo, long long volte)
 
 // Token input
 
-// Blank, tab, newline, carriage return, vertical tab and form feed: the
-// white space of the C locale, in which every program runs.
-bool spazioBianco(int carattere)
-{
-    return carattere != fine && std::isspace(carattere) != 0;
-}
-
 Esito leggiIntero(std::istream& ingresso, std::streambuf& uscita, int& valore)
 {
     if (!saltaSpazi(ingresso, uscita))
@@ -383,6 +439,7 @@ Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore)
     constexpr int cifreTenute = 128;
     char testo[cifreTenute + 32];
     int tenute = 0;
+    long long prime = 0;
     bool altreCifre = false;
     bool numero = false;
     bool negativo = false;
@@ -399,8 +456,11 @@ Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore)
         if (cifra(carattere)) {
             numero = true;
             if (tenute < cifreTenute) {
-                if (tenute > 0 || carattere != '0')
+                if (tenute > 0 || carattere != '0') {
+                    if (tenute < 15)
+                        prime = prime * 10 + (carattere - '0');
                     testo[tenute++] = static_cast<char>(carattere);
+                }
                 if (frazione)
                     scala--;
             } else {
@@ -437,7 +497,18 @@ Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore)
     }
 
     float grandezza = 0.0f;
-    if (tenute > 0) {
+    // A short number, as a vote is, is converted without from_chars, which
+    // takes a quarter of the diving contest's time: its digits and the power
+    // of ten are exact in a double, and the one division or exact product
+    // lies too far from any halfway point between two reals for the double's
+    // own rounding to move it across one.
+    if (tenute > 0 && tenute <= 15 && scala >= -10 && scala <= 15 - tenute) {
+        static constexpr double potenze[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        double esatto = scala < 0 ? static_cast<double>(prime) / potenze[-scala]
+                                  : static_cast<double>(prime) * potenze[scala];
+        grandezza = static_cast<float>(esatto);
+    } else if (tenute > 0) {
         int cifre = tenute;
         if (altreCifre) {
             testo[cifre++] = '1';

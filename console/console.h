@@ -48,6 +48,14 @@ void leggiParola(char (&slot)[dimensione])
 
 char leggiCarattere();
 
+// The white space between answers, and between the numbers of a file: blank,
+// tab, newline, vertical tab, form feed and carriage return, as in the C
+// locale. Inline, as it is asked about every character read.
+inline bool spazioBianco(int carattere)
+{
+    return carattere == ' ' || (carattere >= '\t' && carattere <= '\r');
+}
+
 // Output: a format with its placeholders filled, single characters, and
 // runs of the same text written in blocks.
 

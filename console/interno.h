@@ -42,7 +42,6 @@ BufferUscita& uscitaConsole();
 // prompt is on the screen while the program waits for its answer.
 enum class Esito { letto, malformato, finito };
 
-bool spazioBianco(int carattere);
 Esito leggiIntero(std::istream& ingresso, std::streambuf& uscita, int& valore);
 Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore);
 Esito leggiParola(std::istream& ingresso, std::streambuf& uscita, char* slot, int dimensione);

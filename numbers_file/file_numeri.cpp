@@ -2,8 +2,6 @@
 // a block at a time, so that a file of millions of numbers is quick to show.
 #include "file_numeri.h"
 
-#include <cctype>
-
 #include "console.h"
 
 namespace {
@@ -16,11 +14,6 @@ bool cifra(int carattere)
     return carattere >= '0' && carattere <= '9';
 }
 
-// White space as the console's input has it: that of the C locale.
-bool spazio(int carattere)
-{
-    return std::isspace(static_cast<unsigned char>(carattere)) != 0;
-}
 
 // The text of the numbers taken so far goes to the console.
 void mostraTesto(char* testo, int& scritti)
@@ -88,9 +81,9 @@ long long mostraNumeri(std::FILE* file, int& numero)
         inizio = scritti;
 
         int carattere = guarda();
-        while (spazio(carattere)) {
+        while (spazioBianco(carattere)) {
             prossimo++;
-            while (spazio(*prossimo))
+            while (spazioBianco(*prossimo))
                 prossimo++;
             carattere = guarda();
         }
@@ -129,7 +122,7 @@ long long mostraNumeri(std::FILE* file, int& numero)
             } while (valoreCifra <= 9);
             carattere = guarda();
         }
-        if (carattere != fineFile && !spazio(carattere))
+        if (carattere != fineFile && !spazioBianco(carattere))
             erroreLettura(testo, inizio);
         if (grandezza == 0) {
             scritti = inizio;

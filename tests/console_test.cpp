@@ -155,6 +155,49 @@ const CasoReale casiReali[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casi, Reale, testing::ValuesIn(casiReali));
 
+// Short numbers are converted without strtof: they must still give what it gives.
+TEST(Reale, ShortNumbersGiveWhatStrtofGives)
+{
+    unsigned long long seme = 12345;
+    auto prossimo = [&seme](int quanti) {
+        seme = seme * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seme >> 33) % static_cast<unsigned long long>(quanti));
+    };
+    for (int caso = 0; caso < 200000; caso++) {
+        char testo[64];
+        if (caso % 2 == 0) {
+            // As many digits as the short way takes of a point halfway between
+            // two neighbouring reals, the hardest numbers to round.
+            float reale = static_cast<float>(1 + prossimo(1 << 23)) * std::ldexp(1.0f, prossimo(50) - 33);
+            double mezzo = (static_cast<double>(reale) + std::nextafter(reale, 2 * reale)) / 2;
+            int esponente = static_cast<int>(std::floor(std::log10(mezzo)));
+            int decimali = esponente + 10 < 14 ? esponente + 10 : 14;
+            std::snprintf(testo, sizeof testo, "%.*e", decimali < 0 ? 0 : decimali, mezzo);
+        } else {
+            int lunghezza = 0;
+            if (prossimo(2) == 0)
+                testo[lunghezza++] = '-';
+            int cifre = 1 + prossimo(16);
+            int punto = prossimo(cifre + 1);
+            for (int i = 0; i < cifre; i++) {
+                if (i == punto && i > 0)
+                    testo[lunghezza++] = '.';
+                testo[lunghezza++] = static_cast<char>('0' + prossimo(10));
+            }
+            if (prossimo(4) == 0)
+                lunghezza += std::snprintf(testo + lunghezza, sizeof testo - static_cast<std::size_t>(lunghezza),
+                                           "e%d", prossimo(25) - 12);
+            testo[lunghezza] = '\0';
+        }
+
+        std::istringstream ingresso(testo);
+        std::stringbuf uscita;
+        float valore = 0.0f;
+        ASSERT_EQ(leggiReale(ingresso, uscita, valore), Esito::letto) << testo;
+        ASSERT_EQ(valore, std::strtof(testo, nullptr)) << testo;
+    }
+}
+
 TEST(Parola, KeepsWhatFitsAndDropsTheRestOfTheRun)
 {
     std::istringstream ingresso("  casa\r\n0123456789012345678901234 fine\xe8");
