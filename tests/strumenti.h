@@ -17,6 +17,19 @@
     std::exit(2);
 }
 
+// An option of the test tools, --name=value, as its name and its value (empty
+// when the option has no '=').
+struct Opzione {
+    std::string nome;
+    std::string valore;
+};
+
+inline Opzione leggiOpzione(const std::string& argomento)
+{
+    std::size_t uguale = argomento.find('=');
+    return {argomento.substr(0, uguale), uguale == std::string::npos ? "" : argomento.substr(uguale + 1)};
+}
+
 inline std::string leggiTutto(const std::filesystem::path& percorso)
 {
     std::ifstream file(percorso, std::ios::binary);

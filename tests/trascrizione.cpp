@@ -187,10 +187,8 @@ Caso leggiArgomenti(int argc, char** argv)
     std::string fileIngresso;
     std::string fileUscita;
     for (int i = 1; i < argc; i++) {
-        std::string argomento = argv[i];
-        std::size_t uguale = argomento.find('=');
-        std::string nome = argomento.substr(0, uguale);
-        std::string valore = uguale == std::string::npos ? "" : argomento.substr(uguale + 1);
+        const std::string argomento = argv[i];
+        const auto [nome, valore] = leggiOpzione(argomento);
         if (nome == "--programma")
             caso.programma = valore;
         else if (nome == "--emulatore")
