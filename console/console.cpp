@@ -339,25 +339,31 @@ void scriviTesto(BufferUscita& uscita, const char* formato, dettaglio::Argomenti
         if (tipo == 'd' || (tipo == '2' && testo[2] == 'd')) {
             if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::intero)
                 formatoErrato(formato);
-            posizione = faiSpazio(uscita, posizione, spazioIntero);
+            if (limite - posizione < spazioIntero) {
+                posizione = faiSpazio(uscita, posizione, spazioIntero);
+                limite = uscita.fineLibero();
+            }
             posizione = aggiungiNumero(posizione, argomento->intero, tipo == '2' ? 2 : 0);
             testo += tipo == '2' ? 3 : 2;
         } else if (tipo == 's') {
             if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::parola)
                 formatoErrato(formato);
             posizione = aggiungi(uscita, posizione, argomento->parola, std::strlen(argomento->parola));
+            limite = uscita.fineLibero();
             testo += 2;
         } else if (tipo == '.' && testo[2] == '2' && testo[3] == 'f') {
             if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::reale)
                 formatoErrato(formato);
-            posizione = faiSpazio(uscita, posizione, spazioReale);
+            if (limite - posizione < spazioReale) {
+                posizione = faiSpazio(uscita, posizione, spazioReale);
+                limite = uscita.fineLibero();
+            }
             posizione = std::to_chars(posizione, posizione + spazioReale, argomento->reale,
                                       std::chars_format::fixed, 2).ptr;
             testo += 4;
         } else {
             formatoErrato(formato);
         }
-        limite = uscita.fineLibero();
         argomento++;
     }
     if (argomento != argomenti.end())
