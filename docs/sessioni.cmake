@@ -9,7 +9,8 @@
 # `ctest --show-only=json-v1`, so the page shows what the test checks, with no
 # second reading of the case rows. SCRIVI writes the whole page. CONFRONTA
 # writes it, or only the section of PROGRAMMA, into <folder> and compares it
-# byte for byte with the same part of docs/sessioni.md.
+# byte for byte with the same part of docs/sessioni.md; a program's section
+# must also be linked from the README.
 cmake_minimum_required(VERSION 3.20)
 
 foreach(variabile CTEST PROVE SORGENTI SESSIONI)
@@ -307,6 +308,12 @@ if(NOT EXISTS "${pagina_docs}")
 endif()
 file(READ "${pagina_docs}" scritta)
 if(DEFINED PROGRAMMA)
+    # The README's table of programs links to the section.
+    file(READ "${SORGENTI}/README.md" leggimi)
+    string(FIND "${leggimi}" "(docs/sessioni.md#${PROGRAMMA})" collegamento)
+    if(collegamento EQUAL -1)
+        message(FATAL_ERROR "README.md does not link to docs/sessioni.md#${PROGRAMMA}")
+    endif()
     # Only this program's section: from its heading to the next one.
     set(atteso "${pagina}")
     string(LENGTH "${introduzione}" inizio)
@@ -344,5 +351,5 @@ find_program(DIFF diff)
 if(DIFF)
     execute_process(COMMAND ${DIFF} -u "${confrontata}" "${generata}")
 endif()
-message(FATAL_ERROR "${cosa} differs from its case (the page: ${confrontata}, "
-                    "made from the case: ${generata}); write the page again with:\n  ${rigenera}")
+message(FATAL_ERROR "${cosa} differs from the cases (- ${confrontata}, as written; "
+                    "+ ${generata}, as the cases make it). Write the page again with:\n  ${rigenera}")
