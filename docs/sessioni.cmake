@@ -268,9 +268,10 @@ exit status. Each session is one of the program's transcript tests, named
 under its heading, shown as the test runs it: the program starts in an empty
 folder, reads the answers from a file as its standard input, and must write
 exactly this output and end with this status. The test
-`<program>.sessione_documentata` fails when this page and that case differ;
-after a change to the cases, `cmake --build build --target sessioni` writes
-the page again.
+`<program>.sessione_documentata` fails when the program's section and its case
+differ, and `documentazione.sessioni` when any byte of the page does; after a
+change to the cases, `cmake --build build --target sessioni` writes the page
+again.
 
 How to read a session:
 
