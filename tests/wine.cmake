@@ -14,6 +14,14 @@ endif()
 
 set(comando_trascrizione ${TRASCRIZIONE_NATIVA} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR}
     --console-windows)
+# The programs of a package can be tested where it was unpacked: the tests of
+# the programs then run those, and the tests of the test tools, which no
+# package holds, are disabled.
+set(PROGRAMMI_WINDOWS "" CACHE PATH
+    "A folder of Windows programs, such as the unpacked ZIP, to test in place of the ones built here")
+if(PROGRAMMI_WINDOWS)
+    list(APPEND comando_trascrizione --cartella-programma=${PROGRAMMI_WINDOWS})
+endif()
 include(trascrizioni.cmake)
 
 # What only Windows does with its input. Ctrl-Z (0x1A) ends the input of a
@@ -40,3 +48,13 @@ add_test(NAME wine.prefisso
                  ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
 set_tests_properties(wine.prefisso PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(${casi} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${ambiente}")
+
+if(PROGRAMMI_WINDOWS)
+    get_property(programmi GLOBAL PROPERTY PROGRAMMI)
+    foreach(caso ${casi})
+        string(REGEX REPLACE "\\..*" "" programma ${caso})
+        if(NOT programma IN_LIST programmi)
+            set_tests_properties(${caso} PROPERTIES DISABLED TRUE)
+        endif()
+    endforeach()
+endif()
