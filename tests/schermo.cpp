@@ -347,10 +347,9 @@ public:
         return tcgetattr(principale, &modo) == 0 && !(modo.c_lflag & (ECHO | ICANON));
     }
 
-    void scrivi(const std::string& testo)
+    bool scrivi(const std::string& testo)
     {
-        if (write(principale, testo.data(), testo.size()) != static_cast<ssize_t>(testo.size()))
-            errore("cannot write to the terminal");
+        return write(principale, testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
     }
 
     Schermo schermo;
@@ -431,7 +430,8 @@ int main(int argc, char** argv)
         if (!terminale.attendi(limite, pronta))
             return fallita(terminale, "the question \"" + domanda + "\" did not show before the cursor" +
                                           (prova.crudo ? ", with the terminal in raw mode" : ""));
-        terminale.scrivi(risposta + "\r");
+        if (!terminale.scrivi(risposta + "\r"))
+            return fallita(terminale, "the answer \"" + risposta + "\" could not be typed");
     }
 
     if (!terminale.attendi(limite, [&](const Schermo& s) { return schermoAtteso(s, prova.attese); })) {
@@ -450,7 +450,8 @@ int main(int argc, char** argv)
         return fallita(terminale, "the screen changed while the pause waited for a key; at the invitation it was:\n" +
                                       allInvito.mostra());
 
-    terminale.scrivi("x");
+    if (!terminale.scrivi("x"))
+        return fallita(terminale, "the key could not be typed");
     if (!terminale.attendi(limite, [&](const Schermo&) { return terminale.finito; }))
         return fallita(terminale, "one key did not end the pause and the program");
     if (!WIFEXITED(terminale.stato))
