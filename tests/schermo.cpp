@@ -423,7 +423,9 @@ int main(int argc, char** argv)
     const int limite = prova.limite * 1000;
     Terminale terminale(prova);
 
-    for (const auto& [domanda, risposta] : prova.dialogo) {
+    for (const auto& passo : prova.dialogo) {
+        const std::string& domanda = passo.first;
+        const std::string& risposta = passo.second;
         auto pronta = [&](const Schermo& s) {
             return s.primaDelCursore() == domanda && (!prova.crudo || terminale.crudo());
         };
