@@ -2,7 +2,7 @@
 // standard input, then compares its standard output byte for byte, its exit
 // status and the files it leaves behind.
 //
-//   trascrizione --programma=PATH [--emulatore=PATH]
+//   trascrizione --programma=PATH [--cartella-programma=DIR] [--emulatore=PATH]
 //                (--ingresso=TEXT | --ingresso-file=PATH)
 //                (--uscita=TEXT | --uscita-file=PATH) --stato=N
 //                [--file=NAME=TEXT] [--cartella=NAME] [--collegamento=NAME=TARGET]
@@ -10,6 +10,8 @@
 //                [--console-windows]
 //
 // TEXT may hold the escapes \n \t \r \\ and \xHH; files are taken as they are.
+// --cartella-programma runs the program of the same file name in DIR instead,
+// such as one unpacked from a package.
 // --file, --cartella and --collegamento prepare the working directory;
 // --atteso and --assente check it afterwards. Standard error must stay empty,
 // so that a sanitizer report fails the case.
@@ -186,11 +188,14 @@ Caso leggiArgomenti(int argc, char** argv)
     // A later option replaces an earlier one, so a case may reuse another's files.
     std::string fileIngresso;
     std::string fileUscita;
+    std::string cartellaProgramma;
     for (int i = 1; i < argc; i++) {
         const std::string argomento = argv[i];
         const auto [nome, valore] = leggiOpzione(argomento);
         if (nome == "--programma")
             caso.programma = valore;
+        else if (nome == "--cartella-programma")
+            cartellaProgramma = valore;
         else if (nome == "--emulatore")
             caso.emulatore = valore;
         else if (nome == "--ingresso")
@@ -224,6 +229,11 @@ Caso leggiArgomenti(int argc, char** argv)
     }
     if (caso.programma.empty() || !ingresso || !uscita || caso.stato < 0)
         errore("--programma, an input, an output and --stato are required");
+    if (!cartellaProgramma.empty()) {
+        caso.programma = (fs::path(cartellaProgramma) / fs::path(caso.programma).filename()).string();
+        if (!fs::is_regular_file(caso.programma))
+            errore("no program " + caso.programma);
+    }
     if (!fileIngresso.empty())
         caso.ingresso = leggiTutto(fileIngresso);
     if (!fileUscita.empty())

@@ -15,6 +15,14 @@ endif()
 
 set(comando_trascrizione ${TRASCRIZIONE_NATIVA} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR}
     --console-windows)
+# The programs of a package can be tested where it was unpacked: the tests of
+# the programs then run those, and the tests of the test tools, which no
+# package holds, are disabled.
+set(PROGRAMMI_WINDOWS "" CACHE PATH
+    "A folder of Windows programs, such as the unpacked ZIP, to test in place of the ones built here")
+if(PROGRAMMI_WINDOWS)
+    list(APPEND comando_trascrizione --cartella-programma=${PROGRAMMI_WINDOWS})
+endif()
 include(trascrizioni.cmake)
 
 # What only Windows does with its input, in cases of quattro_in_fila (its opening is declared in casi/).
@@ -28,6 +36,70 @@ caso(quattro_in_fila ctrl_z_dopo_una_mossa [[0\r\n\x1a\r\n0\r\n]]
 # A whole match typed with CR LF line ends, as a file written on Windows has.
 caso(quattro_in_fila righe_crlf [[0\r\n0\r\n1\r\n1\r\n2\r\n2\r\n3\r\n]] COME vittoria_riga 0)
 
+# The Windows console. Started from a terminal, a program gets from Wine a
+# console drawn on that terminal, and its standard input is that console: the
+# answers are typed with Enter, CLS clears the screen, and PAUSE writes the
+# command processor's invitation and waits for one key. The screen reader of
+# the native build types at the program and reads the screen (schermo.cpp).
+get_filename_component(strumenti_nativi ${TRASCRIZIONE_NATIVA} DIRECTORY)
+set(SCHERMO_NATIVO ${strumenti_nativi}/schermo CACHE FILEPATH
+    "The screen reader of a native build of the project")
+# console_windows(<program> [--domanda=<question> --risposta=<answer>]... [--riga=<row>]...):
+# the answers typed at their questions, then the rows on the screen above the
+# pause's invitation; the pause must wait, one key end it, and the status be 0.
+function(console_windows programma)
+    if(PROGRAMMI_WINDOWS)
+        set(eseguibile ${PROGRAMMI_WINDOWS}/${programma}.exe)
+    else()
+        set(eseguibile $<TARGET_FILE:${programma}>)
+    endif()
+    add_test(NAME ${programma}.console_windows
+             COMMAND ${SCHERMO_NATIVO} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR} --programma=${eseguibile}
+                     --crudo ${ARGN} --stato=0)
+    set_tests_properties(${programma}.console_windows PROPERTIES TIMEOUT 300)
+endfunction()
+
+# The figures typed are drawn after the screen is cleared, the first on the
+# bottom row.
+set(dialogo)
+set(cifre 3 1 4 1 5 9)
+foreach(mese RANGE 1 6)
+    list(POP_FRONT cifre cifra)
+    list(APPEND dialogo "--domanda=Vendite di ${mese} mese fa: " --risposta=${cifra})
+endforeach()
+console_windows(grafico_vendite ${dialogo}
+    "--riga=GRAFICO VENDITE"
+    "--riga=6 mesi fa: *********"
+    "--riga=5 mesi fa: *****"
+    "--riga=4 mesi fa: *"
+    "--riga=3 mesi fa: ****"
+    "--riga=2 mesi fa: *"
+    "--riga=1 mese fa: ***")
+
+# No screen clear: the whole dialogue stays on the screen, each answer echoed
+# after its question.
+set(regola ________________________________________________________________)
+console_windows(ordina_tre
+    "--domanda=Inserisci il primo numero intero: " --risposta=5
+    "--domanda=Inserisci il secondo numero intero: " --risposta=2
+    "--domanda=Inserisci il terzo numero intero: " --risposta=7
+    --riga=${regola}
+    --riga=
+    "--riga=   PROGRAMMA CHE ORDINA TRE VALORI INTERI INSERITI DALL'UTENTE"
+    --riga=${regola}
+    --riga=
+    "--riga=Inserisci il primo numero intero: 5"
+    "--riga=Inserisci il secondo numero intero: 2"
+    "--riga=Inserisci il terzo numero intero: 7"
+    --riga=
+    "--riga=L'ordine crescente dei tre numeri inseriti e': 2, 5, 7 "
+    --riga=
+    "--riga=L'ordine decrescente dei tre numeri inseriti e': 7, 5, 2 "
+    --riga=)
+if(NOT EXISTS ${SCHERMO_NATIVO})
+    message(WARNING "The console tests need ${SCHERMO_NATIVO}: build the preset predefinito first")
+endif()
+
 # The cases share one Wine prefix in the build folder, made before the first
 # of them so that cases running side by side do not race to make it.
 set(ambiente WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/wine WINEDEBUG=-all)
@@ -37,3 +109,13 @@ add_test(NAME wine.prefisso
                  ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init)
 set_tests_properties(wine.prefisso PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(${casi} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${ambiente}")
+
+if(PROGRAMMI_WINDOWS)
+    get_property(programmi GLOBAL PROPERTY PROGRAMMI)
+    foreach(caso ${casi})
+        string(REGEX REPLACE "\\..*" "" programma ${caso})
+        if(NOT programma IN_LIST programmi)
+            set_tests_properties(${caso} PROPERTIES DISABLED TRUE)
+        endif()
+    endforeach()
+endif()
