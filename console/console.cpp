@@ -1,9 +1,9 @@
 // console.cpp - token input, prompts and formatted output over the standard
-// streams; what depends on the platform is in piattaforma.cpp.
+// streams; standard output's buffer is in uscita.cpp, what depends on the
+// platform in piattaforma.cpp.
 #include "console.h"
 #include "interno.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -13,86 +13,6 @@
 namespace {
 
 constexpr int fine = std::char_traits<char>::eof();
-
-// Output that cannot be written ends the program at once, with status 1 and
-// the cause on standard error: nothing more of the dialogue can reach the
-// user, and a program writing millions of lines must not go on for nothing.
-// It never returns, even from the last flush, when the program is already
-// ending: the status it had chosen is replaced.
-[[noreturn]] void uscitaFallita()
-{
-    const int causa = errno != 0 ? errno : EIO;
-    segnalaErrore("errore di scrittura", std::strerror(causa));
-    // Files the program still has open keep what was written to them.
-    std::fflush(nullptr);
-    ripristinaConsole();
-    std::_Exit(1);
-}
-
-// Standard output with the standard streams no longer going through C's
-// stdio, so that input is read in blocks too; the console made ready first.
-std::streambuf& uscitaStandard()
-{
-    std::ios::sync_with_stdio(false);
-    preparaConsole();
-    std::atexit(ripristinaConsole);
-    return *std::cout.rdbuf();
-}
-
-}
-
-BufferUscita::BufferUscita(std::streambuf& destinazione) : destinazione(destinazione)
-{
-    setp(area, area + sizeof area);
-}
-
-// The last flush of a program is checked like every other.
-BufferUscita::~BufferUscita()
-{
-    sync();
-}
-
-void BufferUscita::passaOltre()
-{
-    const std::streamsize quanti = pptr() - area;
-    errno = 0;
-    if (destinazione.sputn(area, quanti) != quanti)
-        uscitaFallita();
-    setp(area, area + sizeof area);
-}
-
-int BufferUscita::overflow(int carattere)
-{
-    passaOltre();
-    if (carattere != fine) {
-        *pptr() = static_cast<char>(carattere);
-        pbump(1);
-    }
-    return traits_type::not_eof(carattere);
-}
-
-int BufferUscita::sync()
-{
-    passaOltre();
-    errno = 0;
-    if (destinazione.pubsync() != 0)
-        uscitaFallita();
-    return 0;
-}
-
-// Standard output goes through a buffer of the console's own, whose free
-// space the formatted output fills in place: a line of many numbers costs no
-// call per piece (through std::cout's own buffer the multiplication tables
-// take 1.4 times as long). Output still leaves the program only when it is
-// flushed: before a read that would wait, before a clear or a pause, and at
-// the end, when this buffer is destroyed.
-BufferUscita& uscitaConsole()
-{
-    static BufferUscita uscita(uscitaStandard());
-    return uscita;
-}
-
-namespace {
 
 bool cifra(int carattere)
 {
