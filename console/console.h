@@ -13,10 +13,12 @@
 constexpr int interoMinimo = std::numeric_limits<int>::min();
 constexpr int interoMassimo = std::numeric_limits<int>::max();
 
-// Prompts: the prompt is written, then its answer is read; an answer that is
-// not a number, or outside minimo to massimo, is discarded and the same
-// prompt is written again. At the end of input the program writes a newline
-// and ends with status 1.
+// Prompts and answers
+
+// The prompt is written, then its answer is read; an answer that is not a
+// number, or outside minimo to massimo, is discarded and the same prompt is
+// written again. At the end of input the program writes a newline and ends
+// with status 1.
 
 template <class... Valori>
 int chiediIntero(int minimo, int massimo, const char* formato, const Valori&... valori)
@@ -56,13 +58,14 @@ inline bool spazioBianco(int carattere)
     return carattere == ' ' || (carattere >= '\t' && carattere <= '\r');
 }
 
-// Output: a format with its placeholders filled, single characters, and
-// runs of the same text written in blocks.
+// Output
 
+// Single characters, and runs of the same text written in blocks.
 void scriviCarattere(char carattere);
 void scriviCaratteri(char carattere, long long quante);
 void scriviRipetuto(const char* testo, long long volte);
 
+// A format with its placeholders filled, and a line: the same and a newline.
 template <class... Valori>
 void scriviTesto(const char* formato, const Valori&... valori)
 {
@@ -76,7 +79,7 @@ void scriviRiga(const char* formato, const Valori&... valori)
     scriviCarattere('\n');
 }
 
-// Screen and end of the program.
+// Screen and end of the program
 
 void pulisciSchermo();
 void pausa();
