@@ -149,7 +149,7 @@ int contaCifre(unsigned long long grandezza)
 }
 
 // Right-aligned in a field of larghezza characters, at most 2, where there
-// is room for spazioNumero characters. The digits are counted first, then
+// is room for spazioIntero characters. The digits are counted first, then
 // written in place from the last one back, two at a time.
 inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
 {

@@ -215,7 +215,6 @@ Opzioni leggiArgomenti(int argc, char** argv)
 }
 
 struct Esecuzione {
-    std::size_t flusso = 0;
     pid_t figlio = 0;
     std::chrono::steady_clock::time_point scadenza;
     fs::path lavoro;
@@ -228,7 +227,6 @@ Esecuzione avvia(const std::string& programma, const Opzioni& opzioni, const Flu
                  std::size_t indice, const fs::path& base)
 {
     Esecuzione esecuzione;
-    esecuzione.flusso = indice;
     const std::string numero = std::to_string(indice);
     const fs::path ingresso = base / ("ingresso-" + numero);
     esecuzione.lavoro = base / ("lavoro-" + numero);

@@ -299,7 +299,8 @@ struct Prova {
         kill(programma, SIGCONT);
         auto unTasto = [](const Terminale& t) { return (modi(t) & (ECHO | ICANON)) == 0; };
         verifica(attendiCondizione(5000, unTasto, terminale), "after SIGCONT the pause is not in single-key mode");
-        std::string durante = attendi(terminale, "", 200);
+        // A moment for the program to end, if it wrongly would.
+        attendi(terminale, "", 200);
         int stato = 0;
         verifica(waitpid(terminale.sessione, &stato, WNOHANG) == 0, "after SIGCONT the program did not wait");
         scrivi(terminale, "x");
