@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
@@ -23,21 +24,29 @@ bool cifra(int carattere)
 // a terminal would wait again after the end of input the user typed. The end
 // is kept in the stream's eofbit; a read error in its badbit, after its cause
 // is written on standard error, and from then on the input has ended.
+// A non-blocking input that has nothing yet is not at its end: the program
+// waits until it is readable, and reads again.
 int riempi(std::istream& ingresso)
 {
     if (!ingresso.good())
         return fine;
-    int carattere = fine;
-    try {
-        carattere = ingresso.rdbuf()->sgetc();
-    } catch (const std::ios_base::failure& errore) {
-        segnalaErrore("errore di lettura", errore.code().message().c_str());
-        ingresso.setstate(std::ios::badbit);
-        return fine;
+    for (;;) {
+        int carattere = fine;
+        try {
+            carattere = ingresso.rdbuf()->sgetc();
+        } catch (const std::ios_base::failure& errore) {
+            const std::error_code causa = errore.code();
+            if ((causa == std::errc::resource_unavailable_try_again || causa == std::errc::operation_would_block) &&
+                attendiIngresso())
+                continue;
+            segnalaErrore("errore di lettura", causa.message().c_str());
+            ingresso.setstate(std::ios::badbit);
+            return fine;
+        }
+        if (carattere == fine)
+            ingresso.setstate(std::ios::eofbit);
+        return carattere;
     }
-    if (carattere == fine)
-        ingresso.setstate(std::ios::eofbit);
-    return carattere;
 }
 
 // The next character, without taking it; uscita is flushed first when the
@@ -294,6 +303,11 @@ void scriviTesto(BufferUscita& uscita, const char* formato, dettaglio::Argomenti
 void dettaglio::scriviTesto(const char* formato, Argomenti argomenti)
 {
     ::scriviTesto(uscitaConsole(), formato, argomenti);
+}
+
+void svuotaUscita()
+{
+    uscitaConsole().pubsync();
 }
 
 void scriviCarattere(char carattere)

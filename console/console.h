@@ -60,6 +60,10 @@ inline bool spazioBianco(int carattere)
 
 // Output
 
+// What was written so far reaches the screen now, before a wait that is not
+// for an answer (the prompts and the pause show themselves).
+void svuotaUscita();
+
 // Single characters, and runs of the same text written in blocks.
 void scriviCarattere(char carattere);
 void scriviCaratteri(char carattere, long long quante);

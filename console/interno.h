@@ -60,9 +60,14 @@ void scriviCaratteri(std::streambuf& uscita, char carattere, long long quante);
 void scriviRipetuto(std::streambuf& uscita, const char* testo, long long volte);
 
 // The platform: the console made ready for the program's texts before its
-// first line and given back as it was at the end; the program's name.
+// first line and given back as it was at every end; the stream standard
+// output's buffer hands its bytes to; the wait for input that a non-blocking
+// standard input does not have yet (false where there is none to wait for);
+// the program's name.
 void preparaConsole();
 void ripristinaConsole();
+std::streambuf& uscitaDiSistema();
+bool attendiIngresso();
 void nomeProgramma(char* nome, std::size_t dimensione);
 
 // One line on standard error: the program's name, what failed and its cause.

@@ -70,6 +70,17 @@ void nomeProgramma(char* nome, std::size_t dimensione)
         nome[lunghezzaNome - 4] = '\0';
 }
 
+std::streambuf& uscitaDiSistema()
+{
+    return *std::cout.rdbuf();
+}
+
+// Windows hands a program no stream that is not ready without waiting.
+bool attendiIngresso()
+{
+    return false;
+}
+
 void pulisciSchermo()
 {
     uscitaConsole().pubsync();
@@ -97,8 +108,72 @@ void pausa()
 
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+
+namespace {
+
+// A stream that is non-blocking, as a parent may hand one over, is not at
+// its end when it has nothing yet: the program waits until it is ready.
+bool attendiDescrittore(int descrittore, short evento)
+{
+    pollfd attesa = {descrittore, evento, 0};
+    int pronti;
+    while ((pronti = poll(&attesa, 1, -1)) < 0 && errno == EINTR) {
+    }
+    return pronti > 0;
+}
+
+bool daAttendere(int causa)
+{
+    return causa == EAGAIN || causa == EWOULDBLOCK;
+}
+
+// Standard output written with the system's own calls, each block until its
+// last byte: a write cut short, or refused for now, goes on from where it
+// stopped.
+class UscitaStandard : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char* testo, std::streamsize quanti) override
+    {
+        std::streamsize scritti = 0;
+        while (scritti < quanti) {
+            const ssize_t parte = write(STDOUT_FILENO, testo + scritti, static_cast<std::size_t>(quanti - scritti));
+            if (parte > 0) {
+                scritti += parte;
+                continue;
+            }
+            if (parte < 0 && errno == EINTR)
+                continue;
+            if (parte < 0 && daAttendere(errno) && attendiDescrittore(STDOUT_FILENO, POLLOUT))
+                continue;
+            break;
+        }
+        return scritti;
+    }
+
+    int overflow(int carattere) override
+    {
+        if (traits_type::eq_int_type(carattere, traits_type::eof()))
+            return traits_type::not_eof(carattere);
+        const char unico = traits_type::to_char_type(carattere);
+        return xsputn(&unico, 1) == 1 ? carattere : traits_type::eof();
+    }
+};
+
+}
+
+std::streambuf& uscitaDiSistema()
+{
+    static UscitaStandard uscita;
+    return uscita;
+}
+
+bool attendiIngresso()
+{
+    return attendiDescrittore(STDIN_FILENO, POLLIN);
+}
 
 // A standard stream that was closed when the program started is kept closed
 // in effect, but its number is taken: a descriptor of /dev/null opened the
@@ -121,9 +196,6 @@ void preparaConsole()
     }
 }
 
-void ripristinaConsole()
-{
-}
 
 void nomeProgramma(char* nome, std::size_t dimensione)
 {
@@ -145,18 +217,23 @@ void pulisciSchermo()
 
 namespace {
 
-// The terminal's settings from before the pause and those for one key. A
-// signal handler reaches nothing but data at namespace scope: these are set
-// before the handlers are installed, and the handlers only read them.
+// The terminal's settings from before the pause and those for one key, and
+// whether the pause holds it now. A signal handler reaches nothing but data
+// at namespace scope: the settings are set before the handlers are
+// installed, and the handlers only read them.
 termios terminalePrima;
 termios terminaleUnTasto;
+volatile std::sig_atomic_t terminaleCambiato = 0;
 
-// The signals that stop or end the program while the pause holds the
-// terminal, which must not be left without echo and in single-key mode.
-constexpr int segnaliDellaPausa[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP};
+// The signals whose default action stops or ends the program, which must not
+// leave the terminal without echo and in single-key mode: those a user types
+// or a parent sends (a timer's SIGALRM among them), and SIGPIPE when the
+// invitation finds its reader gone.
+constexpr int segnaliDellaPausa[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,    SIGPIPE, SIGALRM, SIGUSR1,
+                                     SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGTSTP};
 constexpr int quantiSegnali = sizeof segnaliDellaPausa / sizeof segnaliDellaPausa[0];
 
-// Ctrl-C, Ctrl-\, SIGTERM, SIGHUP: the terminal gets its settings back, and
+// A signal that ends the program: the terminal gets its settings back, and
 // the signal, raised again, ends the program as it would have. The handler
 // was installed for one signal only (SA_RESETHAND): the signal raised here
 // takes its default action as soon as the handler returns.
@@ -234,6 +311,7 @@ bool preparaTasto(struct sigaction (&prima)[quantiSegnali])
         rimuoviGestori(prima);
         return false;
     }
+    terminaleCambiato = 1;
     return true;
 }
 
@@ -243,7 +321,8 @@ void leggiTasto()
 {
     char tasto;
     ssize_t letti;
-    while ((letti = read(STDIN_FILENO, &tasto, 1)) < 0 && errno == EINTR) {
+    while ((letti = read(STDIN_FILENO, &tasto, 1)) < 0 &&
+           (errno == EINTR || (daAttendere(errno) && attendiDescrittore(STDIN_FILENO, POLLIN)))) {
     }
     if (letti == 0) {
         std::cin.setstate(std::ios::eofbit);
@@ -253,6 +332,16 @@ void leggiTasto()
     }
 }
 
+}
+
+// Every way out of the program gives the terminal back as the pause found
+// it: the end, and a failed write, of the invitation or of anything else.
+void ripristinaConsole()
+{
+    if (terminaleCambiato == 0)
+        return;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalePrima);
+    terminaleCambiato = 0;
 }
 
 void pausa()
@@ -265,7 +354,7 @@ void pausa()
     uscitaConsole().pubsync();
     if (terminale) {
         leggiTasto();
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminalePrima);
+        ripristinaConsole();
         rimuoviGestori(prima);
     } else {
         prendiCarattere(std::cin, uscitaConsole());

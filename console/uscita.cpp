@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iostream>
+#include <new>
 
 namespace {
 
@@ -27,14 +29,39 @@ constexpr int fine = std::char_traits<char>::eof();
     std::_Exit(1);
 }
 
-// Standard output with the standard streams no longer going through C's
-// stdio, so that input is read in blocks too; the console made ready first.
+// No exception leaves a program: one that would, a failure to allocate at
+// the start above all, ends it like a failed write, with status 1 and its
+// cause on standard error. The runtime ends a program without an exception
+// only when it cannot allocate the exception itself.
+[[noreturn]] void eccezioneUscita()
+{
+    const char* cosa = "errore di memoria";
+    const char* causa = std::strerror(ENOMEM);
+    try {
+        if (std::exception_ptr eccezione = std::current_exception())
+            std::rethrow_exception(eccezione);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::exception& altra) {
+        cosa = "errore interno";
+        causa = altra.what();
+    } catch (...) {
+        cosa = "errore interno";
+        causa = "eccezione sconosciuta";
+    }
+    segnalaErrore(cosa, causa);
+    ripristinaConsole();
+    std::_Exit(1);
+}
+
+// Standard output, with the standard streams no longer going through C's
+// stdio, so that input is read in blocks; the console made ready first.
 std::streambuf& uscitaStandard()
 {
+    std::set_terminate(eccezioneUscita);
     std::ios::sync_with_stdio(false);
     preparaConsole();
     std::atexit(ripristinaConsole);
-    return *std::cout.rdbuf();
+    return uscitaDiSistema();
 }
 
 }

@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int dimensioneBlocco = 65536;
+// Two blocks of this size live on the stack: small enough for any stack a
+// program may be given, large enough that a block costs little.
+constexpr int dimensioneBlocco = 16384;
 constexpr int fineFile = -1;
 
 bool cifra(int carattere)
@@ -34,6 +36,9 @@ void mostraTesto(char* testo, int& scritti)
 
 std::FILE* apriFile(const char* modo, const char* messaggio)
 {
+    // The open may wait (a pipe of that name, a slow network folder): the
+    // lines before it are on the screen meanwhile.
+    svuotaUscita();
     std::FILE* file = std::fopen("numeri.txt", modo);
     if (file == nullptr) {
         scriviTesto(messaggio);

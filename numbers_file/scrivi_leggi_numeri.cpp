@@ -12,21 +12,26 @@
 }
 
 // The file is opened here: the incoming pointer is not used, and numero only
-// holds each number read from the console until it is written.
+// holds each number read from the console until it is written. The numbers
+// are written to the text first, and the text to the file after the tenth:
+// a dialogue that ends before it leaves the file empty, as opening it left it.
 void scriviFile(std::FILE*, int numero)
 {
+    char testo[10 * sizeof "-2147483648 "];
+    int lunghezza = 0;
+
     std::FILE* file = apriFile("w", " Errore durante l'apertura del file. ");
     for (int k = 1; k <= 10; k++) {
         numero = chiediIntero("Inserisci il %d^ numero: ", k);
-        if (std::fprintf(file, "%d ", numero) < 0) {
-            std::fclose(file);
-            erroreScrittura();
-        }
+        lunghezza += std::snprintf(testo + lunghezza, sizeof testo - static_cast<std::size_t>(lunghezza), "%d ",
+                                   numero);
     }
-    // The numbers wait in the file's buffer: a full disk shows when they
-    // are written out. They are written out before closing, as not every C
-    // library's fclose reports a failure of that last write.
-    bool scritti = std::fflush(file) == 0;
+    // A full disk shows when the numbers are written out. They are written
+    // out before closing, as not every C library's fclose reports a failure
+    // of that last write.
+    bool scritti = std::fwrite(testo, 1, static_cast<std::size_t>(lunghezza), file) ==
+                       static_cast<std::size_t>(lunghezza) &&
+                   std::fflush(file) == 0;
     if (std::fclose(file) != 0 || !scritti)
         erroreScrittura();
 }
