@@ -2,15 +2,26 @@
 // console sees it, and checks one case of its life there.
 //
 //   terminale --programma=PATH --caso=CASE [--risposte=TEXT] [--atteso=TEXT]
+//             [--dopo=TEXT]
 //
 // TEXT may hold the escapes \n \r \t \\ and \xHH. The cases:
 //   primo_prompt     --atteso is on the screen before anything is typed
 //   pausa_un_tasto   after --risposte, the screen shows --atteso and then the
 //                    pause's invitation; the program waits, silent, and one
 //                    key without Enter ends it with status 0, not echoed
-//   pausa_SIGINT, pausa_SIGQUIT, pausa_SIGTERM, pausa_SIGHUP
+//   pausa_non_bloccante
+//                    pausa_un_tasto with the terminal non-blocking
+//   pausa_SIGINT, pausa_SIGQUIT, pausa_SIGTERM, pausa_SIGHUP, pausa_SIGPIPE,
+//   pausa_SIGALRM, pausa_SIGUSR1, pausa_SIGUSR2, pausa_SIGXCPU,
+//   pausa_SIGVTALRM, pausa_SIGPROF
 //                    at the pause the signal (Ctrl-C and Ctrl-\ typed, the
 //                    others sent) ends the program as that signal does
+//   pausa_lettore_andato, pausa_lettore_andato_SIGPIPE
+//                    standard output is a pipe: after --risposte, once it has
+//                    carried --atteso its reader goes, and --dopo is typed;
+//                    the pause's invitation cannot be written, which ends the
+//                    program with status 1 and the cause on the terminal
+//                    (SIGPIPE ignored), or by SIGPIPE
 //   pausa_sospesa    at the pause Ctrl-Z stops the program, SIGCONT lets it
 //                    go on, and one key ends the pause with status 0
 //   fine_due_volte   "5", Ctrl-D, Ctrl-D at the first question: the second
@@ -32,6 +43,7 @@
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/resource.h>
@@ -48,11 +60,20 @@ using Orologio = std::chrono::steady_clock;
 
 constexpr tcflag_t modiControllati = ECHO | ICANON | ISIG;
 
+// How the program's streams differ from the terminal's own.
+struct Flussi {
+    bool nonBloccante = false;
+    // Standard output a pipe, whose reader is the test; SIGPIPE ignored or not.
+    bool uscitaTubo = false;
+    bool ignoraSIGPIPE = false;
+};
+
 struct Terminale {
     int principale = -1;
     pid_t sessione = -1;
     pid_t programma = -1;
     tcflag_t modiIniziali = 0;
+    int lettoreUscita = -1;
 };
 
 tcflag_t modi(const Terminale& terminale)
@@ -74,7 +95,7 @@ std::string descriviModi(tcflag_t modi)
 
 // The session leader of the terminal starts the program as its foreground
 // job, waits for it and ends as the program ended, signal included.
-[[noreturn]] void guidaSessione(const std::string& programma)
+[[noreturn]] void guidaSessione(const std::string& programma, const Flussi& flussi, const int (&tubo)[2])
 {
     rlimit nucleo = {0, 0};
     setrlimit(RLIMIT_CORE, &nucleo);
@@ -84,8 +105,24 @@ std::string descriviModi(tcflag_t modi)
         signal(SIGTTOU, SIG_IGN);
         tcsetpgrp(STDIN_FILENO, getpid());
         signal(SIGTTOU, SIG_DFL);
+        // The flag belongs to the terminal's open file, shared by the three
+        // standard streams.
+        if (flussi.nonBloccante)
+            fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+        if (flussi.uscitaTubo) {
+            dup2(tubo[1], STDOUT_FILENO);
+            close(tubo[0]);
+            close(tubo[1]);
+        }
+        if (flussi.ignoraSIGPIPE)
+            signal(SIGPIPE, SIG_IGN);
         execl(programma.c_str(), programma.c_str(), static_cast<char*>(nullptr));
         _exit(127);
+    }
+    // The test alone reads the program's output.
+    if (flussi.uscitaTubo) {
+        close(tubo[0]);
+        close(tubo[1]);
     }
     int stato = 0;
     while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
@@ -111,14 +148,21 @@ bool attendiCondizione(int millisecondi, bool (*condizione)(const Terminale&), c
     return true;
 }
 
-Terminale avvia(const std::string& programma)
+Terminale avvia(const std::string& programma, const Flussi& flussi)
 {
     Terminale terminale;
+    int tubo[2] = {-1, -1};
+    if (flussi.uscitaTubo && pipe(tubo) != 0)
+        errore("pipe failed");
     terminale.sessione = forkpty(&terminale.principale, nullptr, nullptr, nullptr);
     if (terminale.sessione < 0)
         errore("forkpty failed");
     if (terminale.sessione == 0)
-        guidaSessione(programma);
+        guidaSessione(programma, flussi, tubo);
+    if (flussi.uscitaTubo) {
+        close(tubo[1]);
+        terminale.lettoreUscita = tubo[0];
+    }
     terminale.modiIniziali = modi(terminale);
     // The program is the terminal's foreground process group, of its own.
     auto inPrimoPiano = [](const Terminale& t) {
@@ -131,8 +175,9 @@ Terminale avvia(const std::string& programma)
     return terminale;
 }
 
-// What the program writes until testo appears, or until the time is up.
-std::string attendi(const Terminale& terminale, const std::string& testo, int millisecondi)
+// What the program writes on descrittore until testo appears, or until the
+// time is up.
+std::string attendiSu(int descrittore, const std::string& testo, int millisecondi)
 {
     std::string visto;
     auto scadenza = Orologio::now() + std::chrono::milliseconds(millisecondi);
@@ -140,16 +185,22 @@ std::string attendi(const Terminale& terminale, const std::string& testo, int mi
         auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(scadenza - Orologio::now());
         if (resta.count() <= 0)
             break;
-        pollfd attesa = {terminale.principale, POLLIN, 0};
+        pollfd attesa = {descrittore, POLLIN, 0};
         if (poll(&attesa, 1, static_cast<int>(resta.count())) <= 0)
             break;
         char blocco[256];
-        ssize_t letti = read(terminale.principale, blocco, sizeof blocco);
+        ssize_t letti = read(descrittore, blocco, sizeof blocco);
         if (letti <= 0)
             break;
         visto.append(blocco, static_cast<std::size_t>(letti));
     }
     return visto;
+}
+
+// What the program writes on the terminal.
+std::string attendi(const Terminale& terminale, const std::string& testo, int millisecondi)
+{
+    return attendiSu(terminale.principale, testo, millisecondi);
 }
 
 // Waits for the program to end, reading what it writes meanwhile; the exit
@@ -192,6 +243,8 @@ struct Prova {
     std::string caso;
     std::string risposte;
     std::string atteso;
+    std::string dopo;
+    std::string nomeProgramma;
     Terminale terminale;
     int fallimenti = 0;
 
@@ -308,6 +361,22 @@ struct Prova {
         return concludi(attendiFine(terminale, dopo, 5000), 0, 0);
     }
 
+    int lettoreAndato(bool ignoraSIGPIPE)
+    {
+        scrivi(terminale, risposte);
+        std::string visto = attendiSu(terminale.lettoreUscita, atteso, 5000);
+        verifica(visto.find(atteso) != std::string::npos, "standard output did not carry the expected text", visto);
+        close(terminale.lettoreUscita);
+        scrivi(terminale, dopo);
+        std::string schermo;
+        const int stato = attendiFine(terminale, schermo, 5000);
+        if (!ignoraSIGPIPE)
+            return concludi(stato, 0, SIGPIPE);
+        const std::string riga = nomeProgramma + ": errore di scrittura: " + std::strerror(EPIPE) + "\r\n";
+        verifica(schermo.find(riga) != std::string::npos, "the cause is not on the terminal", schermo);
+        return concludi(stato, 1, 0);
+    }
+
     int fineDueVolte()
     {
         std::string visto = attendi(terminale, atteso, 5000);
@@ -337,26 +406,37 @@ int main(int argc, char** argv)
             prova.risposte = decodifica(valore);
         else if (nome == "--atteso")
             prova.atteso = decodifica(valore);
+        else if (nome == "--dopo")
+            prova.dopo = decodifica(valore);
         else
             errore("unknown option " + argomento);
     }
     if (programma.empty() || prova.caso.empty())
         errore("--programma and --caso are required");
+    prova.nomeProgramma = programma.substr(programma.find_last_of('/') + 1);
 
     const struct {
         const char* nome;
         int segnale;
-    } segnali[] = {{"pausa_SIGINT", SIGINT}, {"pausa_SIGQUIT", SIGQUIT}, {"pausa_SIGTERM", SIGTERM},
-                   {"pausa_SIGHUP", SIGHUP}};
-    prova.terminale = avvia(programma);
+    } segnali[] = {{"pausa_SIGINT", SIGINT},   {"pausa_SIGQUIT", SIGQUIT},     {"pausa_SIGTERM", SIGTERM},
+                   {"pausa_SIGHUP", SIGHUP},   {"pausa_SIGPIPE", SIGPIPE},     {"pausa_SIGALRM", SIGALRM},
+                   {"pausa_SIGUSR1", SIGUSR1}, {"pausa_SIGUSR2", SIGUSR2},     {"pausa_SIGXCPU", SIGXCPU},
+                   {"pausa_SIGVTALRM", SIGVTALRM}, {"pausa_SIGPROF", SIGPROF}};
+    Flussi flussi;
+    flussi.nonBloccante = prova.caso == "pausa_non_bloccante";
+    flussi.uscitaTubo = prova.caso.rfind("pausa_lettore_andato", 0) == 0;
+    flussi.ignoraSIGPIPE = prova.caso == "pausa_lettore_andato";
+    prova.terminale = avvia(programma, flussi);
     if (prova.caso == "primo_prompt")
         return prova.primoPrompt();
-    if (prova.caso == "pausa_un_tasto")
+    if (prova.caso == "pausa_un_tasto" || prova.caso == "pausa_non_bloccante")
         return prova.pausaUnTasto();
     if (prova.caso == "pausa_sospesa")
         return prova.pausaSospesa();
     if (prova.caso == "fine_due_volte")
         return prova.fineDueVolte();
+    if (flussi.uscitaTubo)
+        return prova.lettoreAndato(flussi.ignoraSIGPIPE);
     for (const auto& caso : segnali) {
         if (prova.caso == caso.nome)
             return prova.pausaSegnale(caso.segnale);

@@ -27,7 +27,7 @@ caso(scrivi_leggi_numeri disco_pieno [[1 2 3 4 5 6 7 8 9 10\n]]
     "${dieci_richieste}" [[ Errore durante la scrittura del file. ]]
     1 --collegamento=numeri.txt=/dev/full)
 
-# Input ends before the tenth number: a newline and status 1.
+# Input ends before the tenth number: a newline and status 1, and the file is left empty, as opening it left it.
 caso(scrivi_leggi_numeri ingresso_finito [[1 2 3]]
     [[Inserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: \n]]
-    1)
+    1 --atteso=numeri.txt=)
