@@ -1,9 +1,13 @@
-// argomento.h - how the templates of console.h hand the values of a format's
-// placeholders to the console's sources; programs do not use it themselves.
+// argomento.h - how the templates of console.h hand a prompt's streams and
+// the values of a format's placeholders to the console's sources; programs do
+// not use it themselves.
 #ifndef CONSOLE_ARGOMENTO_H
 #define CONSOLE_ARGOMENTO_H
 
 #include <initializer_list>
+#include <iosfwd>
+
+class BufferUscita;
 
 namespace dettaglio {
 
@@ -28,9 +32,19 @@ struct Argomento {
 
 using Argomenti = std::initializer_list<Argomento>;
 
-int chiediIntero(int minimo, int massimo, const char* formato, Argomenti argomenti);
-float chiediReale(const char* formato, Argomenti argomenti);
-void scriviTesto(const char* formato, Argomenti argomenti);
+// The streams a prompt talks through: standard input and standard output's
+// buffer in the programs, streams of their own in the tests.
+struct Console {
+    std::istream& ingresso;
+    BufferUscita& uscita;
+};
+
+Console console();
+
+// The prompt is written and its answer read, until one is accepted.
+int chiediIntero(Console console, int minimo, int massimo, const char* formato, Argomenti argomenti);
+float chiediReale(Console console, const char* formato, Argomenti argomenti);
+void scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti);
 
 }
 

@@ -23,19 +23,20 @@ constexpr int interoMassimo = std::numeric_limits<int>::max();
 template <class... Valori>
 int chiediIntero(int minimo, int massimo, const char* formato, const Valori&... valori)
 {
-    return dettaglio::chiediIntero(minimo, massimo, formato, {dettaglio::Argomento(valori)...});
+    return dettaglio::chiediIntero(dettaglio::console(), minimo, massimo, formato, {dettaglio::Argomento(valori)...});
 }
 
 template <class... Valori>
 int chiediIntero(const char* formato, const Valori&... valori)
 {
-    return chiediIntero(interoMinimo, interoMassimo, formato, valori...);
+    return dettaglio::chiediIntero(dettaglio::console(), interoMinimo, interoMassimo, formato,
+                                   {dettaglio::Argomento(valori)...});
 }
 
 template <class... Valori>
 float chiediReale(const char* formato, const Valori&... valori)
 {
-    return dettaglio::chiediReale(formato, {dettaglio::Argomento(valori)...});
+    return dettaglio::chiediReale(dettaglio::console(), formato, {dettaglio::Argomento(valori)...});
 }
 
 // A word into its slot: what does not fit is discarded, the slot always ends
@@ -73,7 +74,7 @@ void scriviRipetuto(const char* testo, long long volte);
 template <class... Valori>
 void scriviTesto(const char* formato, const Valori&... valori)
 {
-    dettaglio::scriviTesto(formato, {dettaglio::Argomento(valori)...});
+    dettaglio::scriviTesto(dettaglio::console().uscita, formato, {dettaglio::Argomento(valori)...});
 }
 
 template <class... Valori>

@@ -1,6 +1,6 @@
 // interno.h - what the console's own sources and its tests share, and the
-// programs never call: the output buffer, the token reads and prompts on given
-// streams, the platform's side of the console, the failures at its edge.
+// programs never call, one group for each source: the output buffer, the
+// token reads, and the platform's side of the console.
 #ifndef CONSOLE_INTERNO_H
 #define CONSOLE_INTERNO_H
 
@@ -9,6 +9,8 @@
 #include <streambuf>
 
 #include "argomento.h"
+
+// uscita.cpp
 
 // Output gathered in a large buffer before it goes on to destinazione, whose
 // free space the formatted output fills in place. A write that destinazione
@@ -37,6 +39,11 @@ private:
 // Standard output's buffer, set up at the program's first output or input.
 BufferUscita& uscitaConsole();
 
+void scriviCaratteri(std::streambuf& uscita, char carattere, long long quante);
+void scriviRipetuto(std::streambuf& uscita, const char* testo, long long volte);
+
+// ingresso.cpp
+
 // Token input. Each read skips white space and takes one token from ingresso.
 // Before it would have to wait for more input it flushes uscita, so that a
 // prompt is on the screen while the program waits for its answer.
@@ -51,26 +58,33 @@ Esito leggiCarattere(std::istream& ingresso, std::streambuf& uscita, char& carat
 // the input has ended or cannot be read.
 int prendiCarattere(std::istream& ingresso, std::streambuf& uscita);
 
-// The prompts and the output of console.h, on given streams.
-int chiediIntero(std::istream& ingresso, BufferUscita& uscita, int minimo, int massimo, const char* formato,
-                 dettaglio::Argomenti argomenti);
-float chiediReale(std::istream& ingresso, BufferUscita& uscita, const char* formato, dettaglio::Argomenti argomenti);
-void scriviTesto(BufferUscita& uscita, const char* formato, dettaglio::Argomenti argomenti);
-void scriviCaratteri(std::streambuf& uscita, char carattere, long long quante);
-void scriviRipetuto(std::streambuf& uscita, const char* testo, long long volte);
+// piattaforma.cpp
 
-// The platform: the console made ready for the program's texts before its
-// first line and given back as it was at every end; the stream standard
-// output's buffer hands its bytes to; the wait for input that a non-blocking
-// standard input does not have yet (false where there is none to wait for);
-// the program's name.
+// The console made ready for the program's texts before its first line, and
+// given back as it was at every end; the stream that standard output's
+// buffer hands its bytes to; the wait for input that a non-blocking standard
+// input does not have yet (false where there is none to wait for).
 void preparaConsole();
 void ripristinaConsole();
 std::streambuf& uscitaDiSistema();
 bool attendiIngresso();
-void nomeProgramma(char* nome, std::size_t dimensione);
 
-// One line on standard error: the program's name, what failed and its cause.
+// Windows: whether standard input is the console, where PAUSE takes its key.
+bool ingressoDaConsole();
+
+// Elsewhere: the terminal set for one key, without Enter and without echo,
+// with the signals that would end the program meanwhile made to give it
+// back first (false when standard input is not a terminal); one key, the end
+// of input and a read error kept in the stream's state; the terminal given
+// back as it was.
+bool preparaTasto();
+void leggiTasto(std::istream& ingresso);
+void rilasciaTasto();
+
+// The program's name, and the line on standard error that names it, what
+// failed and the cause; the end of a program after such a line, status 1.
+void nomeProgramma(char* nome, std::size_t dimensione);
 void segnalaErrore(const char* cosa, const char* causa);
+[[noreturn]] void terminaConErrore(const char* cosa, const char* causa);
 
 #endif

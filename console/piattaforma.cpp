@@ -1,14 +1,58 @@
-// piattaforma.cpp - screen clear and pause: the command processor on Windows,
-// the terminal's own means elsewhere; and the program's name for its error
-// messages.
-#include "console.h"
+// piattaforma.cpp - the console's side of the system: the console made ready
+// and given back, standard output written and standard input waited for, the
+// terminal held for one key and its signals, the program's name and the line
+// on standard error that ends a failed program. It calls nothing else of the
+// console: the screen, the pause, the input and the output stand on it.
 #include "interno.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iostream>
+#include <new>
+
+namespace {
+
+// No exception leaves a program: one that would, a failure to allocate at
+// the start above all, ends it as a failed write does. The runtime ends a
+// program without an exception only when it cannot allocate the exception.
+[[noreturn]] void eccezioneUscita()
+{
+    const char* cosa = "errore di memoria";
+    const char* causa = std::strerror(ENOMEM);
+    try {
+        if (std::exception_ptr eccezione = std::current_exception())
+            std::rethrow_exception(eccezione);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::exception& altra) {
+        cosa = "errore interno";
+        causa = altra.what();
+    } catch (...) {
+        cosa = "errore interno";
+        causa = "eccezione sconosciuta";
+    }
+    terminaConErrore(cosa, causa);
+}
+
+}
+
+void segnalaErrore(const char* cosa, const char* causa)
+{
+    char nome[256];
+    nomeProgramma(nome, sizeof nome);
+    std::fprintf(stderr, "%s: %s: %s\n", nome, cosa, causa);
+}
+
+void terminaConErrore(const char* cosa, const char* causa)
+{
+    segnalaErrore(cosa, causa);
+    // Files the program still has open keep what was written to them.
+    std::fflush(nullptr);
+    ripristinaConsole();
+    std::_Exit(1);
+}
 
 #ifdef _WIN32
 
@@ -21,12 +65,6 @@ namespace {
 UINT paginaIngresso = 0;
 UINT paginaUscita = 0;
 
-bool ingressoDaConsole()
-{
-    DWORD modo;
-    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &modo) != 0;
-}
-
 }
 
 // The texts are bytes of the Windows-1252 code page (the apostrophe of
@@ -35,6 +73,7 @@ bool ingressoDaConsole()
 // as they are written back.
 void preparaConsole()
 {
+    std::set_terminate(eccezioneUscita);
     paginaIngresso = GetConsoleCP();
     paginaUscita = GetConsoleOutputCP();
     if (paginaIngresso == 0 || paginaUscita == 0)
@@ -49,6 +88,23 @@ void ripristinaConsole()
         return;
     SetConsoleCP(paginaIngresso);
     SetConsoleOutputCP(paginaUscita);
+}
+
+std::streambuf& uscitaDiSistema()
+{
+    return *std::cout.rdbuf();
+}
+
+// Windows hands a program no stream that is not ready without waiting.
+bool attendiIngresso()
+{
+    return false;
+}
+
+bool ingressoDaConsole()
+{
+    DWORD modo;
+    return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &modo) != 0;
 }
 
 void nomeProgramma(char* nome, std::size_t dimensione)
@@ -68,40 +124,6 @@ void nomeProgramma(char* nome, std::size_t dimensione)
     std::size_t lunghezzaNome = std::strlen(nome);
     if (lunghezzaNome > 4 && _stricmp(nome + lunghezzaNome - 4, ".exe") == 0)
         nome[lunghezzaNome - 4] = '\0';
-}
-
-std::streambuf& uscitaDiSistema()
-{
-    return *std::cout.rdbuf();
-}
-
-// Windows hands a program no stream that is not ready without waiting.
-bool attendiIngresso()
-{
-    return false;
-}
-
-void pulisciSchermo()
-{
-    uscitaConsole().pubsync();
-    std::system("CLS");
-}
-
-void pausa()
-{
-    uscitaConsole().pubsync();
-    if (std::cin.good() && ingressoDaConsole()) {
-        std::system("PAUSE");
-        return;
-    }
-    // From a file or a pipe the command processor would take its key where
-    // the program's input buffer ends, not the next character: it reads
-    // nothing, and the key is taken here, as on any other system. Once the
-    // input has ended nothing is taken.
-    std::system("PAUSE <NUL");
-    prendiCarattere(std::cin, uscitaConsole());
-    if (std::cin.bad())
-        terminaProgramma(1);
 }
 
 #else
@@ -162,65 +184,11 @@ protected:
     }
 };
 
-}
-
-std::streambuf& uscitaDiSistema()
-{
-    static UscitaStandard uscita;
-    return uscita;
-}
-
-bool attendiIngresso()
-{
-    return attendiDescrittore(STDIN_FILENO, POLLIN);
-}
-
-// A standard stream that was closed when the program started is kept closed
-// in effect, but its number is taken: a descriptor of /dev/null opened the
-// wrong way round fails every read or write as a closed one does, and the
-// numbers file cannot be opened in its place and receive the dialogue.
-void preparaConsole()
-{
-    const struct {
-        int numero;
-        int modo;
-    } flussi[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_RDONLY}};
-    for (const auto& flusso : flussi) {
-        if (fcntl(flusso.numero, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        int segnaposto = open("/dev/null", flusso.modo);
-        if (segnaposto >= 0 && segnaposto != flusso.numero) {
-            dup2(segnaposto, flusso.numero);
-            close(segnaposto);
-        }
-    }
-}
-
-
-void nomeProgramma(char* nome, std::size_t dimensione)
-{
-#if defined(__GLIBC__)
-    const char* breve = program_invocation_short_name;
-#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__)
-    const char* breve = getprogname();
-#else
-    const char* breve = "programma";
-#endif
-    std::snprintf(nome, dimensione, "%s", breve);
-}
-
-void pulisciSchermo()
-{
-    scriviTesto("\x1b[H\x1b[2J");
-    uscitaConsole().pubsync();
-}
-
-namespace {
-
-// The terminal's settings from before the pause and those for one key, and
-// whether the pause holds it now. A signal handler reaches nothing but data
-// at namespace scope: the settings are set before the handlers are
-// installed, and the handlers only read them.
+// The terminal's settings from before the pause and those for one key,
+// whether the pause holds it now, and the program's own actions for the
+// signals of the pause. A signal handler reaches nothing but data at
+// namespace scope: the settings are set before the handlers are installed,
+// and the handlers only read them.
 termios terminalePrima;
 termios terminaleUnTasto;
 volatile std::sig_atomic_t terminaleCambiato = 0;
@@ -232,6 +200,7 @@ volatile std::sig_atomic_t terminaleCambiato = 0;
 constexpr int segnaliDellaPausa[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,    SIGPIPE, SIGALRM, SIGUSR1,
                                      SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGTSTP};
 constexpr int quantiSegnali = sizeof segnaliDellaPausa / sizeof segnaliDellaPausa[0];
+struct sigaction azioniPrima[quantiSegnali];
 
 // A signal that ends the program: the terminal gets its settings back, and
 // the signal, raised again, ends the program as it would have. The handler
@@ -261,14 +230,14 @@ extern "C" void sospendiDopoSegnale(int)
     errno = errnoPrima;
 }
 
-// The handlers of the pause in place of the program's actions, which are kept
-// in prima; a signal the program was started to ignore stays ignored.
-void installaGestori(struct sigaction (&prima)[quantiSegnali])
+// The handlers of the pause in place of the program's actions; a signal the
+// program was started to ignore stays ignored.
+void installaGestori()
 {
     for (int i = 0; i < quantiSegnali; i++) {
         const int segnale = segnaliDellaPausa[i];
-        sigaction(segnale, nullptr, &prima[i]);
-        if (prima[i].sa_handler == SIG_IGN)
+        sigaction(segnale, nullptr, &azioniPrima[i]);
+        if (azioniPrima[i].sa_handler == SIG_IGN)
             continue;
         struct sigaction gestore = {};
         sigemptyset(&gestore.sa_mask);
@@ -287,51 +256,34 @@ void installaGestori(struct sigaction (&prima)[quantiSegnali])
     }
 }
 
-void rimuoviGestori(const struct sigaction (&prima)[quantiSegnali])
+void rimuoviGestori()
 {
     for (int i = 0; i < quantiSegnali; i++)
-        sigaction(segnaliDellaPausa[i], &prima[i], nullptr);
+        sigaction(segnaliDellaPausa[i], &azioniPrima[i], nullptr);
 }
 
-// The terminal is set to give single key presses, without Enter and without
-// echo, before the invitation is written: a key pressed once the invitation
-// shows is never lost to the change. TCSAFLUSH drops what was typed before.
-// False when standard input is not a terminal; otherwise the handlers of the
-// pause are in place, in prima, until the terminal is given back.
-bool preparaTasto(struct sigaction (&prima)[quantiSegnali])
+}
+
+// A standard stream that was closed when the program started is kept closed
+// in effect, but its number is taken: a descriptor of /dev/null opened the
+// wrong way round fails every read or write as a closed one does, and the
+// numbers file cannot be opened in its place and receive the dialogue.
+void preparaConsole()
 {
-    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &terminalePrima) != 0)
-        return false;
-    terminaleUnTasto = terminalePrima;
-    terminaleUnTasto.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    terminaleUnTasto.c_cc[VMIN] = 1;
-    terminaleUnTasto.c_cc[VTIME] = 0;
-    installaGestori(prima);
-    if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminaleUnTasto) != 0) {
-        rimuoviGestori(prima);
-        return false;
+    std::set_terminate(eccezioneUscita);
+    const struct {
+        int numero;
+        int modo;
+    } flussi[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_RDONLY}};
+    for (const auto& flusso : flussi) {
+        if (fcntl(flusso.numero, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        int segnaposto = open("/dev/null", flusso.modo);
+        if (segnaposto >= 0 && segnaposto != flusso.numero) {
+            dup2(segnaposto, flusso.numero);
+            close(segnaposto);
+        }
     }
-    terminaleCambiato = 1;
-    return true;
-}
-
-// One key from the terminal; the end of input and a read error are kept in
-// the stream's state, as the token reads keep them.
-void leggiTasto()
-{
-    char tasto;
-    ssize_t letti;
-    while ((letti = read(STDIN_FILENO, &tasto, 1)) < 0 &&
-           (errno == EINTR || (daAttendere(errno) && attendiDescrittore(STDIN_FILENO, POLLIN)))) {
-    }
-    if (letti == 0) {
-        std::cin.setstate(std::ios::eofbit);
-    } else if (letti < 0) {
-        segnalaErrore("errore di lettura", std::strerror(errno));
-        std::cin.setstate(std::ios::badbit);
-    }
-}
-
 }
 
 // Every way out of the program gives the terminal back as the pause found
@@ -344,26 +296,68 @@ void ripristinaConsole()
     terminaleCambiato = 0;
 }
 
-void pausa()
+std::streambuf& uscitaDiSistema()
 {
-    // Once the input has ended, the pause takes nothing and waits for nothing.
-    struct sigaction prima[quantiSegnali];
-    const bool terminale = std::cin.good() && preparaTasto(prima);
+    static UscitaStandard uscita;
+    return uscita;
+}
 
-    scriviTesto("Premere un tasto per continuare . . . ");
-    uscitaConsole().pubsync();
-    if (terminale) {
-        leggiTasto();
-        ripristinaConsole();
-        rimuoviGestori(prima);
-    } else {
-        prendiCarattere(std::cin, uscitaConsole());
+bool attendiIngresso()
+{
+    return attendiDescrittore(STDIN_FILENO, POLLIN);
+}
+
+// The terminal is set to give single key presses, without Enter and without
+// echo, before the invitation is written: a key pressed once the invitation
+// shows is never lost to the change. TCSAFLUSH drops what was typed before.
+bool preparaTasto()
+{
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &terminalePrima) != 0)
+        return false;
+    terminaleUnTasto = terminalePrima;
+    terminaleUnTasto.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    terminaleUnTasto.c_cc[VMIN] = 1;
+    terminaleUnTasto.c_cc[VTIME] = 0;
+    installaGestori();
+    if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminaleUnTasto) != 0) {
+        rimuoviGestori();
+        return false;
     }
-    scriviCarattere('\n');
-    // Input that cannot be read ends the program as the end of input ends it
-    // at a question.
-    if (std::cin.bad())
-        terminaProgramma(1);
+    terminaleCambiato = 1;
+    return true;
+}
+
+void leggiTasto(std::istream& ingresso)
+{
+    char tasto;
+    ssize_t letti;
+    while ((letti = read(STDIN_FILENO, &tasto, 1)) < 0 &&
+           (errno == EINTR || (daAttendere(errno) && attendiDescrittore(STDIN_FILENO, POLLIN)))) {
+    }
+    if (letti == 0) {
+        ingresso.setstate(std::ios::eofbit);
+    } else if (letti < 0) {
+        segnalaErrore("errore di lettura", std::strerror(errno));
+        ingresso.setstate(std::ios::badbit);
+    }
+}
+
+void rilasciaTasto()
+{
+    ripristinaConsole();
+    rimuoviGestori();
+}
+
+void nomeProgramma(char* nome, std::size_t dimensione)
+{
+#if defined(__GLIBC__)
+    const char* breve = program_invocation_short_name;
+#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__)
+    const char* breve = getprogname();
+#else
+    const char* breve = "programma";
+#endif
+    std::snprintf(nome, dimensione, "%s", breve);
 }
 
 #endif

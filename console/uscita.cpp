@@ -1,14 +1,15 @@
-// uscita.cpp - standard output's buffer, and the end of a program whose
-// output cannot be written.
+// uscita.cpp - the output: standard output's buffer, the formatted output
+// that fills it in place, and the end of a program, normal or at a failed
+// write.
+#include "console.h"
 #include "interno.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <iostream>
-#include <new>
 
 namespace {
 
@@ -21,50 +22,149 @@ constexpr int fine = std::char_traits<char>::eof();
 // ending: the status it had chosen is replaced.
 [[noreturn]] void uscitaFallita()
 {
-    const int causa = errno != 0 ? errno : EIO;
-    segnalaErrore("errore di scrittura", std::strerror(causa));
-    // Files the program still has open keep what was written to them.
-    std::fflush(nullptr);
-    ripristinaConsole();
-    std::_Exit(1);
-}
-
-// No exception leaves a program: one that would, a failure to allocate at
-// the start above all, ends it like a failed write, with status 1 and its
-// cause on standard error. The runtime ends a program without an exception
-// only when it cannot allocate the exception itself.
-[[noreturn]] void eccezioneUscita()
-{
-    const char* cosa = "errore di memoria";
-    const char* causa = std::strerror(ENOMEM);
-    try {
-        if (std::exception_ptr eccezione = std::current_exception())
-            std::rethrow_exception(eccezione);
-    } catch (const std::bad_alloc&) {
-    } catch (const std::exception& altra) {
-        cosa = "errore interno";
-        causa = altra.what();
-    } catch (...) {
-        cosa = "errore interno";
-        causa = "eccezione sconosciuta";
-    }
-    segnalaErrore(cosa, causa);
-    ripristinaConsole();
-    std::_Exit(1);
+    terminaConErrore("errore di scrittura", std::strerror(errno != 0 ? errno : EIO));
 }
 
 // Standard output, with the standard streams no longer going through C's
 // stdio, so that input is read in blocks; the console made ready first.
 std::streambuf& uscitaStandard()
 {
-    std::set_terminate(eccezioneUscita);
-    std::ios::sync_with_stdio(false);
     preparaConsole();
+    std::ios::sync_with_stdio(false);
     std::atexit(ripristinaConsole);
     return uscitaDiSistema();
 }
 
+[[noreturn]] void formatoErrato(const char* formato)
+{
+    std::fprintf(stderr, "formato non valido: %s\n", formato);
+    std::abort();
 }
+
+// Room for quanti bytes from posizione on: what is written so far goes on
+// first when the buffer has not that much left.
+char* faiSpazio(BufferUscita& uscita, char* posizione, std::ptrdiff_t quanti)
+{
+    if (uscita.fineLibero() - posizione >= quanti)
+        return posizione;
+    uscita.occupa(posizione);
+    uscita.passaOltre();
+    return uscita.libero();
+}
+
+char* aggiungi(BufferUscita& uscita, char* posizione, const char* testo, std::size_t lunghezza)
+{
+    while (lunghezza > 0) {
+        posizione = faiSpazio(uscita, posizione, 1);
+        std::size_t parte = static_cast<std::size_t>(uscita.fineLibero() - posizione);
+        if (parte > lunghezza)
+            parte = lunghezza;
+        std::memcpy(posizione, testo, parte);
+        posizione += parte;
+        testo += parte;
+        lunghezza -= parte;
+    }
+    return posizione;
+}
+
+// "00" to "99": the digits of a number are written two at a time.
+constexpr char coppieDiCifre[] =
+    "0001020304050607080910111213141516171819"
+    "2021222324252627282930313233343536373839"
+    "4041424344454647484950515253545556575859"
+    "6061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// An integer is written by hand, not with std::to_chars, which makes the
+// multiplication tables a quarter slower. How many digits grandezza has is
+// found four at a time: few numbers need more than one step.
+int contaCifre(unsigned long long grandezza)
+{
+    int cifre = 1;
+    for (;;) {
+        if (grandezza < 10)
+            return cifre;
+        if (grandezza < 100)
+            return cifre + 1;
+        if (grandezza < 1000)
+            return cifre + 2;
+        if (grandezza < 10000)
+            return cifre + 3;
+        grandezza /= 10000;
+        cifre += 4;
+    }
+}
+
+// Right-aligned in a field of larghezza characters, at most 2, where there
+// is room for spazioIntero characters. The digits are counted first, then
+// written in place from the last one back, two at a time.
+inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
+{
+    // The magnitude as unsigned, so that the smallest number has one too.
+    unsigned long long grandezza = static_cast<unsigned long long>(numero);
+    if (numero < 0)
+        grandezza = 0 - grandezza;
+    int cifre = contaCifre(grandezza);
+    int lunghezza = cifre + (numero < 0 ? 1 : 0);
+
+    for (int spazi = larghezza - lunghezza; spazi > 0; spazi--)
+        *posizione++ = ' ';
+    if (numero < 0)
+        *posizione++ = '-';
+    char* fine = posizione + cifre;
+    char* cifra = fine;
+    // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker.
+    while (grandezza >= 100000000) {
+        cifra -= 2;
+        std::memcpy(cifra, coppieDiCifre + 2 * (grandezza % 100), 2);
+        grandezza /= 100;
+    }
+    unsigned int resto = static_cast<unsigned int>(grandezza);
+    while (resto >= 100) {
+        cifra -= 2;
+        std::memcpy(cifra, coppieDiCifre + 2 * (resto % 100), 2);
+        resto /= 100;
+    }
+    if (resto >= 10) {
+        std::memcpy(cifra - 2, coppieDiCifre + 2 * resto, 2);
+    } else {
+        *--cifra = static_cast<char>('0' + resto);
+    }
+    return fine;
+}
+
+// The most an integer takes (a sign and 19 digits, after a blank of
+// padding), and a real with two decimals (309 digits before the point).
+constexpr std::ptrdiff_t spazioIntero = 21;
+constexpr std::ptrdiff_t spazioReale = 320;
+
+// The text of lunghezza bytes volte times: as many whole copies as a block
+// holds go out in one piece; a text longer than the block goes a copy at a time.
+void ripeti(std::streambuf& uscita, const char* testo, long long lunghezza, long long volte)
+{
+    char blocco[8192];
+    if (lunghezza == 0)
+        return;
+    long long copie = static_cast<long long>(sizeof blocco) / lunghezza;
+    if (copie > volte)
+        copie = volte;
+    if (copie == 0) {
+        for (; volte > 0; volte--)
+            uscita.sputn(testo, static_cast<std::streamsize>(lunghezza));
+        return;
+    }
+    for (long long copia = 0; copia < copie; copia++)
+        std::memcpy(blocco + copia * lunghezza, testo, static_cast<std::size_t>(lunghezza));
+    while (volte > 0) {
+        long long parte = volte < copie ? volte : copie;
+        uscita.sputn(blocco, static_cast<std::streamsize>(parte * lunghezza));
+        volte -= parte;
+    }
+}
+
+}
+
+// Standard output's buffer
 
 BufferUscita::BufferUscita(std::streambuf& destinazione) : destinazione(destinazione)
 {
@@ -117,3 +217,100 @@ BufferUscita& uscitaConsole()
     return uscita;
 }
 
+// The console a prompt talks through: standard input, and standard output
+// through its buffer.
+dettaglio::Console dettaglio::console()
+{
+    return {std::cin, uscitaConsole()};
+}
+
+// Formatted output
+
+void dettaglio::scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
+{
+    // The writing position and the end of the free space stay in locals, so
+    // that they can stay in registers while the literal text is copied.
+    char* posizione = uscita.libero();
+    char* limite = uscita.fineLibero();
+    const Argomento* argomento = argomenti.begin();
+    const char* testo = formato;
+    while (*testo != '\0') {
+        if (*testo != '%') {
+            if (posizione == limite) {
+                posizione = faiSpazio(uscita, posizione, 1);
+                limite = uscita.fineLibero();
+            }
+            *posizione++ = *testo++;
+            continue;
+        }
+        const char tipo = testo[1];
+        if (tipo == 'd' || (tipo == '2' && testo[2] == 'd')) {
+            if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::intero)
+                formatoErrato(formato);
+            if (limite - posizione < spazioIntero) {
+                posizione = faiSpazio(uscita, posizione, spazioIntero);
+                limite = uscita.fineLibero();
+            }
+            posizione = aggiungiNumero(posizione, argomento->intero, tipo == '2' ? 2 : 0);
+            testo += tipo == '2' ? 3 : 2;
+        } else if (tipo == 's') {
+            if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::parola)
+                formatoErrato(formato);
+            posizione = aggiungi(uscita, posizione, argomento->parola, std::strlen(argomento->parola));
+            limite = uscita.fineLibero();
+            testo += 2;
+        } else if (tipo == '.' && testo[2] == '2' && testo[3] == 'f') {
+            if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::reale)
+                formatoErrato(formato);
+            if (limite - posizione < spazioReale) {
+                posizione = faiSpazio(uscita, posizione, spazioReale);
+                limite = uscita.fineLibero();
+            }
+            posizione = std::to_chars(posizione, posizione + spazioReale, argomento->reale,
+                                      std::chars_format::fixed, 2).ptr;
+            testo += 4;
+        } else {
+            formatoErrato(formato);
+        }
+        argomento++;
+    }
+    if (argomento != argomenti.end())
+        formatoErrato(formato);
+    uscita.occupa(posizione);
+}
+
+void svuotaUscita()
+{
+    uscitaConsole().pubsync();
+}
+
+void scriviCarattere(char carattere)
+{
+    uscitaConsole().sputc(carattere);
+}
+
+void scriviCaratteri(std::streambuf& uscita, char carattere, long long quante)
+{
+    ripeti(uscita, &carattere, 1, quante);
+}
+
+void scriviCaratteri(char carattere, long long quante)
+{
+    scriviCaratteri(uscitaConsole(), carattere, quante);
+}
+
+void scriviRipetuto(std::streambuf& uscita, const char* testo, long long volte)
+{
+    ripeti(uscita, testo, static_cast<long long>(std::strlen(testo)), volte);
+}
+
+void scriviRipetuto(const char* testo, long long volte)
+{
+    scriviRipetuto(uscitaConsole(), testo, volte);
+}
+
+void terminaProgramma(int stato)
+{
+    uscitaConsole().pubsync();
+    std::exit(stato);
+}

@@ -272,7 +272,7 @@ TEST(Richiesta, WritesThePromptAgainUntilTheAnswerIsAccepted)
     std::stringbuf destinazione;
     BufferUscita uscita(destinazione);
 
-    EXPECT_EQ(chiediIntero(ingresso, uscita, 1, 10, "Quanti <max %d>? ", {10}), 7);
+    EXPECT_EQ(dettaglio::chiediIntero({ingresso, uscita}, 1, 10, "Quanti <max %d>? ", {10}), 7);
     uscita.pubsync();
     std::string prompt = "Quanti <max 10>? ";
     EXPECT_EQ(destinazione.str(), prompt + prompt + prompt + prompt + prompt);
@@ -285,8 +285,8 @@ TEST(Richiesta, RealsSkipMalformedTokens)
     std::stringbuf destinazione;
     BufferUscita uscita(destinazione);
 
-    EXPECT_EQ(chiediReale(ingresso, uscita, "voto: ", {}), 7.0f);
-    EXPECT_EQ(chiediReale(ingresso, uscita, "voto: ", {}), 8.25f);
+    EXPECT_EQ(dettaglio::chiediReale({ingresso, uscita}, "voto: ", {}), 7.0f);
+    EXPECT_EQ(dettaglio::chiediReale({ingresso, uscita}, "voto: ", {}), 8.25f);
     uscita.pubsync();
     EXPECT_EQ(destinazione.str(), "voto: voto: voto: voto: ");
 }
@@ -296,7 +296,7 @@ TEST(Richiesta, EndOfInputEndsTheProgramWithStatusOne)
     std::istringstream ingresso("abc");
     std::stringbuf destinazione;
     BufferUscita uscita(destinazione);
-    EXPECT_EXIT(chiediIntero(ingresso, uscita, 1, 10, "? ", {}), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(dettaglio::chiediIntero({ingresso, uscita}, 1, 10, "? ", {}), testing::ExitedWithCode(1), "");
 }
 
 // What the formatted output writes, through a buffer of its own.
@@ -306,7 +306,7 @@ std::string testo(const char* formato, const Valori&... valori)
     std::stringbuf destinazione;
     {
         BufferUscita uscita(destinazione);
-        scriviTesto(uscita, formato, {dettaglio::Argomento(valori)...});
+        dettaglio::scriviTesto(uscita, formato, {dettaglio::Argomento(valori)...});
     }
     return destinazione.str();
 }
@@ -340,7 +340,7 @@ TEST(Testo, KeepsEveryByteAtTheEndOfTheBuffer)
         {
             BufferUscita uscita(destinazione);
             scriviCaratteri(uscita, 'a', lunghezza);
-            scriviTesto(uscita, "%d x%2d=%s %.2f\n", {-9223372036854775807LL - 1, 5, "parola", 1e300});
+            dettaglio::scriviTesto(uscita, "%d x%2d=%s %.2f\n", {-9223372036854775807LL - 1, 5, "parola", 1e300});
         }
         std::string atteso = std::string(static_cast<std::size_t>(lunghezza), 'a') + "-9223372036854775808 x 5=parola ";
         char reale[400];

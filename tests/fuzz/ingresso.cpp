@@ -308,7 +308,7 @@ struct Lettore {
         if (atteso.esito == Esito::finito)
             return intero();
 
-        int valore = chiediIntero(ingresso, uscita, minimo, massimo, "? ", {});
+        int valore = dettaglio::chiediIntero({ingresso, uscita}, minimo, massimo, "? ", {});
         verifica(valore == atteso.intero, "a prompt hands back the first acceptable answer", testo, prima);
         verifica(posizione(ingresso) == atteso.fine, "a prompt takes the tokens up to its answer", testo, prima);
         std::string prompt;
@@ -332,7 +332,7 @@ struct Lettore {
         if (atteso.esito == Esito::finito)
             return reale();
 
-        float valore = chiediReale(ingresso, uscita, "? ", {});
+        float valore = dettaglio::chiediReale({ingresso, uscita}, "? ", {});
         verifica(stessiBit(valore, atteso.reale), "a prompt hands back the first real read", testo, prima);
         verifica(posizione(ingresso) == atteso.fine, "a prompt takes the tokens up to its answer", testo, prima);
         std::string prompt;
