@@ -75,9 +75,10 @@ constexpr char coppieDiCifre[] =
     "6061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// An integer is written by hand, not with std::to_chars, which makes the
-// multiplication tables a quarter slower. How many digits grandezza has is
-// found four at a time: few numbers need more than one step.
+// An integer is written by hand: with std::to_chars the multiplication
+// tables of 2000 by 5000 (bench/) take 1.26 times as long. How many digits
+// grandezza has is found four at a time: a digit at a time, the same tables
+// take 1.17 times the instructions and 1.06 to 1.12 times as long.
 int contaCifre(unsigned long long grandezza)
 {
     int cifre = 1;
@@ -113,7 +114,9 @@ inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
         *posizione++ = '-';
     char* fine = posizione + cifre;
     char* cifra = fine;
-    // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker.
+    // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker:
+    // in 64 bits throughout, the same tables take 1.04 times the instructions
+    // and 1.09 to 1.12 times as long.
     while (grandezza >= 100000000) {
         cifra -= 2;
         std::memcpy(cifra, coppieDiCifre + 2 * (grandezza % 100), 2);
@@ -139,7 +142,9 @@ constexpr std::ptrdiff_t spazioIntero = 21;
 constexpr std::ptrdiff_t spazioReale = 320;
 
 // The text of lunghezza bytes volte times: as many whole copies as a block
-// holds go out in one piece; a text longer than the block goes a copy at a time.
+// holds go out in one piece; a text longer than the block goes a copy at a
+// time. A copy at a time throughout, the six bars of 20,000,000 asterisks of
+// bench/ take 150 times as long, and 50,000,000 powers of 1 60 times.
 void ripeti(std::streambuf& uscita, const char* testo, long long lunghezza, long long volte)
 {
     char blocco[8192];
@@ -208,7 +213,7 @@ int BufferUscita::sync()
 // Standard output goes through a buffer of the console's own, whose free
 // space the formatted output fills in place: a line of many numbers costs no
 // call per piece (through std::cout's own buffer the multiplication tables
-// take 1.4 times as long). Output still leaves the program only when it is
+// of 2000 by 5000 take 1.38 times as long). Output still leaves the program only when it is
 // flushed: before a read that would wait, before a clear or a pause, and at
 // the end, when this buffer is destroyed.
 BufferUscita& uscitaConsole()

@@ -1,5 +1,7 @@
 // file_numeri.cpp - the numbers file read a block at a time, its numbers shown
-// a block at a time, so that a file of millions of numbers is quick to show.
+// a block at a time, so that a file of millions of numbers is quick to show:
+// read a character at a time with getc, each number written with %d, the
+// ten million numbers of bench/ take 2.7 times as long.
 #include "file_numeri.h"
 
 #include "console.h"
