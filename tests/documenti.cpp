@@ -58,12 +58,14 @@ std::string blocco(const fs::path& file)
     return apertura + "\n" + schermo + chiusura + "\n";
 }
 
+// A line "<!-- sessione: FILE -->", and its FILE.
 bool rigaSessione(const std::string& riga, std::string& file)
 {
-    if (riga.compare(0, inizioSessione.size(), inizioSessione) != 0 || riga.size() < inizioSessione.size() +
-        fineSessione.size() || riga.compare(riga.size() - fineSessione.size(), fineSessione.size(), fineSessione) != 0)
+    const std::size_t cornice = inizioSessione.size() + fineSessione.size();
+    if (riga.size() < cornice || riga.compare(0, inizioSessione.size(), inizioSessione) != 0 ||
+        riga.compare(riga.size() - fineSessione.size(), fineSessione.size(), fineSessione) != 0)
         return false;
-    file = riga.substr(inizioSessione.size(), riga.size() - inizioSessione.size() - fineSessione.size());
+    file = riga.substr(inizioSessione.size(), riga.size() - cornice);
     return true;
 }
 
@@ -99,8 +101,9 @@ int confronta(const fs::path& guida, const fs::path& radice, const std::string& 
         std::cout << guida.string() << " has more than one section \"" << titolo << "\"\n";
         return 1;
     }
-    auto fine = std::find_if(inizio + 1, testo.end(),
-                             [](const std::string& riga) { return riga.rfind("# ", 0) == 0 || riga.rfind("## ", 0) == 0; });
+    auto fine = std::find_if(inizio + 1, testo.end(), [](const std::string& riga) {
+        return riga.rfind("# ", 0) == 0 || riga.rfind("## ", 0) == 0;
+    });
     const std::size_t da = static_cast<std::size_t>(inizio - testo.begin());
     const std::size_t a = static_cast<std::size_t>(fine - testo.begin());
     bool riuscito = true;
@@ -139,15 +142,16 @@ int confronta(const fs::path& guida, const fs::path& radice, const std::string& 
     const std::string mostrato = unisci(testo, primaRiga, fineBlocco(testo, primaRiga, guida.string()));
     const std::string giusto = blocco(sessione);
     if (mostrato != giusto) {
-        const std::vector<std::string> a1 = righe(giusto);
-        const std::vector<std::string> a2 = righe(mostrato);
+        const std::vector<std::string> righeGiuste = righe(giusto);
+        const std::vector<std::string> righeMostrate = righe(mostrato);
         std::size_t riga = 0;
-        while (riga < a1.size() && riga < a2.size() && a1[riga] == a2[riga])
+        while (riga < righeGiuste.size() && riga < righeMostrate.size() && righeGiuste[riga] == righeMostrate[riga])
             riga++;
         std::cout << "the session of \"" << titolo << "\" differs from " << atteso << " at line "
                   << primaRiga + riga + 1 << " of " << guida.string() << ":\n--- the session file shows\n"
-                  << (riga < a1.size() ? visibile(a1[riga]) : "(nothing)") << "\n--- the guide shows\n"
-                  << (riga < a2.size() ? visibile(a2[riga]) : "(nothing)")
+                  << (riga < righeGiuste.size() ? visibile(righeGiuste[riga]) : "(nothing)")
+                  << "\n--- the guide shows\n"
+                  << (riga < righeMostrate.size() ? visibile(righeMostrate[riga]) : "(nothing)")
                   << "\n---\nAfter a change to the session file, the target guida writes the guide's sessions "
                      "again (cmake --build build --target guida).\n";
         riuscito = false;
@@ -175,8 +179,8 @@ int scrivi(const fs::path& guida, const fs::path& radice)
     const std::string vecchio = leggiTutto(guida);
     if (nuovo != vecchio)
         scriviTutto(guida, nuovo);
-    std::cout << guida.string() << ": " << sessioni << " sessions, " << (nuovo != vecchio ? "written again" : "unchanged")
-              << '\n';
+    std::cout << guida.string() << ": " << sessioni << " sessions, "
+              << (nuovo != vecchio ? "written again" : "unchanged") << '\n';
     return 0;
 }
 
@@ -260,7 +264,8 @@ int collegamenti(const fs::path& cartella)
                     std::cout << dove << " leads to nothing\n";
                     riuscito = false;
                 } else if (cancelletto != std::string::npos) {
-                    if (bersaglio.extension() != ".md" || ancore(bersaglio).count(destinazione.substr(cancelletto + 1)) == 0) {
+                    const std::string nome = destinazione.substr(cancelletto + 1);
+                    if (bersaglio.extension() != ".md" || ancore(bersaglio).count(nome) == 0) {
                         std::cout << dove << ": no such heading in " << relativo << '\n';
                         riuscito = false;
                     }

@@ -2,7 +2,7 @@
 // shows it to the user at a terminal, so that the guide can show it and a
 // transcript test can run it.
 //
-// The file is the program's output, byte for byte, with the user's part
+// The file is the program's output, byte for byte, with what the user does
 // marked:
 //   {{answer}}                 an answer typed after its prompt, then Enter: the
 //                              marker stands at the end of its line, and the
