@@ -3,13 +3,15 @@
 // status and the files it leaves behind.
 //
 //   trascrizione --programma=PATH [--cartella-programma=DIR] [--emulatore=PATH]
-//                (--ingresso=TEXT | --ingresso-file=PATH)
-//                (--uscita=TEXT | --uscita-file=PATH) --stato=N
+//                (--ingresso=TEXT | --ingresso-file=PATH | --ingresso-sessione=PATH)
+//                (--uscita=TEXT | --uscita-file=PATH | --uscita-sessione=PATH) --stato=N
 //                [--file=NAME=TEXT] [--cartella=NAME] [--collegamento=NAME=TARGET]
 //                [--atteso=NAME=TEXT] [--assente=NAME] [--limite=SECONDS]
 //                [--console-windows]
 //
 // TEXT may hold the escapes \n \t \r \\ and \xHH; files are taken as they are.
+// A session file (sessione.h) gives the input its answers make, or the output
+// it shows.
 // --cartella-programma runs the program of the same file name in DIR instead,
 // such as one unpacked from a package.
 // --file, --cartella and --collegamento prepare the working directory;
@@ -44,6 +46,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "sessione.h"
 #include "strumenti.h"
 
 namespace fs = std::filesystem;
@@ -188,6 +191,8 @@ Caso leggiArgomenti(int argc, char** argv)
     // A later option replaces an earlier one, so a case may reuse another's files.
     std::string fileIngresso;
     std::string fileUscita;
+    bool ingressoDaSessione = false;
+    bool uscitaDaSessione = false;
     std::string cartellaProgramma;
     for (int i = 1; i < argc; i++) {
         const std::string argomento = argv[i];
@@ -201,11 +206,15 @@ Caso leggiArgomenti(int argc, char** argv)
         else if (nome == "--ingresso")
             caso.ingresso = decodifica(valore), fileIngresso.clear(), ingresso = true;
         else if (nome == "--ingresso-file")
-            fileIngresso = valore, ingresso = true;
+            fileIngresso = valore, ingressoDaSessione = false, ingresso = true;
+        else if (nome == "--ingresso-sessione")
+            fileIngresso = valore, ingressoDaSessione = true, ingresso = true;
         else if (nome == "--uscita")
             caso.uscita = decodifica(valore), fileUscita.clear(), uscita = true;
         else if (nome == "--uscita-file")
-            fileUscita = valore, uscita = true;
+            fileUscita = valore, uscitaDaSessione = false, uscita = true;
+        else if (nome == "--uscita-sessione")
+            fileUscita = valore, uscitaDaSessione = true, uscita = true;
         else if (nome == "--stato")
             caso.stato = std::atoi(valore.c_str());
         else if (nome == "--limite")
@@ -235,9 +244,9 @@ Caso leggiArgomenti(int argc, char** argv)
             errore("no program " + caso.programma);
     }
     if (!fileIngresso.empty())
-        caso.ingresso = leggiTutto(fileIngresso);
+        caso.ingresso = ingressoDaSessione ? leggiSessione(fileIngresso).ingresso : leggiTutto(fileIngresso);
     if (!fileUscita.empty())
-        caso.uscita = leggiTutto(fileUscita);
+        caso.uscita = uscitaDaSessione ? leggiSessione(fileUscita).uscita : leggiTutto(fileUscita);
     return caso;
 }
 

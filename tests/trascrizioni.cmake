@@ -5,13 +5,18 @@
 #   caso(<program> <case> <answers> <output>... <status> [runner options])
 # The expected output is the opening followed by the pieces of output, joined;
 # a piece DA_CAPO stands for the opening again, where the program starts over.
-# In place of the pieces, COME <other case> expects the whole of
-# files/<program>/<other case>.out. Answers and output are written as bracket
-# arguments in the runner's escapes (\n \t \r \\ \xHH; a semicolon must be
-# written \x3b), or as "${name}" of such a text; runner options begin with --.
+# In place of the pieces, COME <other case> expects the whole output of that
+# case, from its session file or its .out file. Answers and output are written
+# as bracket arguments in the runner's escapes (\n \t \r \\ \xHH; a semicolon
+# must be written \x3b), or as "${name}" of such a text; runner options begin
+# with --.
 # Long cases take their input and output from files/<program>/<case>.in and
 # .out, byte for byte:
 #   trascrizione_da_file(<program> <case> <status> [runner options])
+# The cases that the guide shows take both from files/<program>/<case>.schermo,
+# the session written as the screen shows it, its answers marked (sessione.h):
+#   sessione(<program> <case> <status> [runner options])
+# Each program has one; the guide's test of that program compares the two.
 #
 # The including folder sets comando_trascrizione: the runner and the options
 # that every case of its build shares.
@@ -40,7 +45,12 @@ function(caso programma nome ingresso)
             message(FATAL_ERROR "caso(${programma} ${nome}): COME takes one case and nothing else")
         endif()
         set(uscita "")
-        list(PREPEND opzioni --uscita-file=${CMAKE_CURRENT_SOURCE_DIR}/files/${programma}/${ARGV4}.out)
+        set(altro ${CMAKE_CURRENT_SOURCE_DIR}/files/${programma}/${ARGV4})
+        if(EXISTS ${altro}.schermo)
+            list(PREPEND opzioni --uscita-sessione=${altro}.schermo)
+        else()
+            list(PREPEND opzioni --uscita-file=${altro}.out)
+        endif()
     else()
         set(uscita "${apertura_${programma}}")
         foreach(i RANGE 3 ${ultimo})
@@ -62,6 +72,14 @@ function(trascrizione_da_file programma caso stato)
              COMMAND ${comando_trascrizione} --programma=$<TARGET_FILE:${programma}>
                      --ingresso-file=${cartella}/${caso}.in --uscita-file=${cartella}/${caso}.out
                      --stato=${stato} ${ARGN})
+endfunction()
+
+function(sessione programma caso stato)
+    set(file ${CMAKE_CURRENT_SOURCE_DIR}/files/${programma}/${caso}.schermo)
+    add_test(NAME ${programma}.${caso}
+             COMMAND ${comando_trascrizione} --programma=$<TARGET_FILE:${programma}>
+                     --ingresso-sessione=${file} --uscita-sessione=${file} --stato=${stato} ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY SESSIONI_DELLA_GUIDA ${programma}=${file})
 endfunction()
 
 # The console helpers' pause, seen between two reads.

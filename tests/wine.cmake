@@ -8,9 +8,25 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     message(FATAL_ERROR "The tests run the Windows programs under Wine, which was not found: "
                         "install it, or configure with -DBUILD_TESTING=OFF to build the programs only")
 endif()
-if(NOT EXISTS ${TRASCRIZIONE_NATIVA})
-    message(WARNING "The tests need ${TRASCRIZIONE_NATIVA}: build the native preset first "
-                    "(predefinito for windows, ci for ci-windows)")
+
+# The test tools of the native build: without them every test would be "Not
+# Run", so configuring stops here and says which build to make first (for a
+# folder build-<preset>, that preset; for build, predefinito).
+get_filename_component(strumenti_nativi ${TRASCRIZIONE_NATIVA} DIRECTORY)
+set(SCHERMO_NATIVO ${strumenti_nativi}/schermo CACHE FILEPATH
+    "The screen reader of a native build of the project")
+if(NOT EXISTS ${TRASCRIZIONE_NATIVA} OR NOT EXISTS ${SCHERMO_NATIVO})
+    get_filename_component(build_nativa ${strumenti_nativi} DIRECTORY)
+    get_filename_component(build_nativa ${build_nativa} NAME)
+    if(build_nativa STREQUAL "build")
+        set(preset_nativo predefinito)
+    else()
+        string(REGEX REPLACE "^build-" "" preset_nativo ${build_nativa})
+    endif()
+    message(FATAL_ERROR "The Windows tests use the test tools of the native build, and "
+                        "${TRASCRIZIONE_NATIVA} is not there. Build it first:\n"
+                        "  cmake --preset ${preset_nativo} && cmake --build --preset ${preset_nativo}\n"
+                        "or configure with -DBUILD_TESTING=OFF to build the programs only.")
 endif()
 
 set(comando_trascrizione ${TRASCRIZIONE_NATIVA} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR}
@@ -41,9 +57,6 @@ caso(quattro_in_fila righe_crlf [[0\r\n0\r\n1\r\n1\r\n2\r\n2\r\n3\r\n]] COME vit
 # answers are typed with Enter, CLS clears the screen, and PAUSE writes the
 # command processor's invitation and waits for one key. The screen reader of
 # the native build types at the program and reads the screen (schermo.cpp).
-get_filename_component(strumenti_nativi ${TRASCRIZIONE_NATIVA} DIRECTORY)
-set(SCHERMO_NATIVO ${strumenti_nativi}/schermo CACHE FILEPATH
-    "The screen reader of a native build of the project")
 # console_windows(<program> [--domanda=<question> --risposta=<answer>]... [--riga=<row>]...):
 # the answers typed at their questions, then the rows on the screen above the
 # pause's invitation; the pause must wait, one key end it, and the status be 0.
@@ -96,9 +109,6 @@ console_windows(ordina_tre
     --riga=
     "--riga=L'ordine decrescente dei tre numeri inseriti e': 7, 5, 2 "
     --riga=)
-if(NOT EXISTS ${SCHERMO_NATIVO})
-    message(WARNING "The console tests need ${SCHERMO_NATIVO}: build the preset predefinito first")
-endif()
 
 # The cases share one Wine prefix in the build folder, made before the first
 # of them so that cases running side by side do not race to make it.

@@ -9,11 +9,7 @@ caso(disegno_figure rifiuti_e_cornice_di_tre [[0\n5\n-1\n2\n0\n11\n-2\n3\n0\n]]
     0)
 
 # Side 2: the hollow square is full, figure 4 is *+ over **; 1 goes on, 2 ends.
-caso(disegno_figure lato_due [[2\n2\n1\n4\n2\n2\n]]
-    "${lato}" [[QUADRATO VUOTO CON CORNICE FORMATA DA ASTERISCHI\n\n**\n**\nVuoi contnuare <1 per confermare>: \x1b[H\x1b[2J]]
-    DA_CAPO
-    "${lato}" [[QUADRATO PIENO DI ASTERISCHI E SEGNI PIU'\n\n*+\n**\nVuoi contnuare <1 per confermare>: \x1b[H\x1b[2J]]
-    0)
+sessione(disegno_figure lato_due 0)
 
 # Side 10: the triangle grows from 1 to 10 asterisks, figure 4 turns plus signs into asterisks; -1 ends.
 caso(disegno_figure lato_dieci [[3\n10\n1\n4\n10\n-1\n]]

@@ -2,8 +2,7 @@ apertura(esponenti [[________________________________________________________\n\
 set(esponente [[Inserire un numero intero positivo come esponente: ]])
 
 # The worked examples: powers of 2 up to 1024, of 10 up to the largest within 32 bits.
-caso(esponenti due_dieci [[2\n10\n]]
-    "${esponente}" [[Le potenze di 2 elevato a 10 sono: 2 4 8 16 32 64 128 256 512 1024 \n\n]] 0)
+sessione(esponenti due_dieci 0)
 caso(esponenti dieci_nove [[10 9]]
     "${esponente}" [[Le potenze di 10 elevato a 9 sono: 10 100 1000 10000 100000 1000000 10000000 100000000 1000000000 \n\n]] 0)
 

@@ -3,13 +3,7 @@ set(altra [[Altra operazione di fusione? <premi s o S per confermare>: ]])
 set(dieci_posizioni [[Inserici l'elemento di posizione 0: Inserici l'elemento di posizione 1: Inserici l'elemento di posizione 2: Inserici l'elemento di posizione 3: Inserici l'elemento di posizione 4: Inserici l'elemento di posizione 5: Inserici l'elemento di posizione 6: Inserici l'elemento di posizione 7: Inserici l'elemento di posizione 8: Inserici l'elemento di posizione 9: ]])
 
 # The worked example: 1 2 3 and 4 5 6 merge into 1 4 2 5 3 6.
-caso(fusione_array esempio [[3\n1 2 3\n4 5 6\nn\n]]
-    [[Caricamento primo array\nInserici l'elemento di posizione 0: Inserici l'elemento di posizione 1: Inserici l'elemento di posizione 2: ]]
-    [[Caricamento secondo array\nInserici l'elemento di posizione 0: Inserici l'elemento di posizione 1: Inserici l'elemento di posizione 2: ]]
-    [[Caricamento terzo array tramite i primi due\n\x1b[H\x1b[2J\n]]
-    [[Gli elementi del primo array sono: 1 2 3 \nGli elementi del secondo array sono: 4 5 6 \nGli elementi del terzo array sono: 1 4 2 5 3 6 \n\n]]
-    "${altra}" [[\x1b[H\x1b[2J]]
-    0)
+sessione(fusione_array esempio 0)
 
 # Counts of 0, below 0 and above 10 write the size prompt again; 1 is accepted.
 caso(fusione_array misure_rifiutate [[0\n-3\n11\n1\n7\n-8\nN\n]]

@@ -4,9 +4,7 @@ set(voti [[Inserire il voto del 1 giudice: Inserire il voto del 2 giudice: Inser
 set(riga [[\n_________________________________________________________\n]])
 
 # The worked example: 6, 7, 8, 9 and 10 give (40 - 6 - 10) x 2; one diver is the best, and a bib equal to N is taken.
-caso(gara_tuffi esempio [[1\n1\n6\n7\n8\n9\n10\n]]
-    [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}" [[Tuffatore n. 1 punteggio 48.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" 0)
+sessione(gara_tuffi esempio 0)
 
 # Five equal votes give 6 x the vote; an equal later score leaves the earlier diver the best, named by bib.
 caso(gara_tuffi pari_merito [[2\n2\n5 5 5 5 5\n1\n1 9 5 5 5\n]]

@@ -3,9 +3,7 @@ apertura(gara_tuffi_semplice [[PROGRAMMA GARA TUFFI CON CINQUE GIUDICI PER N TUF
 set(voti [[Inserisci il voto del 1 giudice: Inserisci il voto del 2 giudice: Inserisci il voto del 3 giudice: Inserisci il voto del 4 giudice: Inserisci il voto del 5 giudice: ]])
 
 # The worked example with one diver, whose bib is any number, and nothing written after the diver.
-caso(gara_tuffi_semplice esempio [[1\n7\n6 7 8 9 10\n]]
-    [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
-    [[Il punteggio migliore e': 48.00 e si riferisce al tuffatore con pettorale n. 7\n\n]] 0)
+sessione(gara_tuffi_semplice esempio 0)
 
 # Bibs 0 and negative are taken at once; an equal later score leaves the earlier bib, a lower one changes nothing.
 caso(gara_tuffi_semplice pettorali_qualsiasi [[4\n5\n2 2 2 2 2\n0\n5 5 5 5 5\n-4\n1 9 5 5 5\n9\n4 4 4 4 4\n]]

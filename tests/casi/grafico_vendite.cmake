@@ -1,12 +1,7 @@
 apertura(grafico_vendite [[Programma che crea un grafico a barre delle vendite degli ultimi 6 mesi.\n\nVendite di 1 mese fa: Vendite di 2 mese fa: Vendite di 3 mese fa: Vendite di 4 mese fa: Vendite di 5 mese fa: Vendite di 6 mese fa: ]])
 
 # The first figure is drawn on the bottom row; 0 and negatives give the label only; bars of 1 and 80.
-caso(grafico_vendite esempio [[3\n0\n-2147483648\n1\n80\n2\n]]
-    [[\x1b[H\x1b[2JGRAFICO VENDITE\n]]
-    [[6 mesi fa: **\n]]
-    [[5 mesi fa: ********************************************************************************\n]]
-    [[4 mesi fa: *\n3 mesi fa: \n2 mesi fa: \n1 mese fa: ***\n]]
-    [[Premere un tasto per continuare . . . \n]] 0)
+sessione(grafico_vendite esempio 0)
 
 # Nothing left for the pause to take: the program still ends normally.
 caso(grafico_vendite pausa_senza_ingresso [[1 2 3 4 5 6]]

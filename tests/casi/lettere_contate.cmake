@@ -4,6 +4,8 @@ apertura(lettere_contate [[PROGRAMMA CHE CONTROLLA SE DUE STRINGHE SONO UNA L'AN
 
 # A capital differs from its small letter.
 caso(lettere_contate roma_amor [[Roma Amor]] [[Le stringhe Roma e Amor non sono l'una l'anagramma dell'altra\n]] 0)
+# The same, each string typed at its prompt.
+sessione(lettere_contate roma_amor_una_per_riga 0)
 caso(lettere_contate roma_amor_piccole [[roma amor]] [[Le stringhe roma e amor sono l'una l'anagramma dell'altra\n]] 0)
 caso(lettere_contate una_lettera [[A a]] [[Le stringhe A e a non sono l'una l'anagramma dell'altra\n]] 0)
 caso(lettere_contate stesso_byte [[a a]] [[Le stringhe a e a sono l'una l'anagramma dell'altra\n]] 0)

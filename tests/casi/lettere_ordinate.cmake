@@ -5,6 +5,8 @@ apertura(lettere_ordinate [[____________________________________________________
 # Capitals are folded before the sort, and the messages name the folded strings.
 caso(lettere_ordinate roma_amor [[Roma Amor]]
     [[La copia ordinata vale: amor\nLa copia ordinata vale: amor\nLe stringhe roma e amor sono l'una l'anagramma dell'altra.\n]] 0)
+# The same, each string typed at its prompt.
+sessione(lettere_ordinate roma_amor_una_per_riga 0)
 caso(lettere_ordinate una_lettera [[A a]]
     [[La copia ordinata vale: a\nLa copia ordinata vale: a\nLe stringhe a e a sono l'una l'anagramma dell'altra.\n]] 0)
 

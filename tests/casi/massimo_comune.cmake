@@ -2,8 +2,7 @@ apertura(massimo_comune [[______________________________________________________
 set(secondo [[Inserire il secondo numero intero positivo: ]])
 
 # Worked examples: one result in either order, equal numbers with no subtraction, a prime common divisor, a square one listed once.
-caso(massimo_comune dodici_diciotto [[12\n18\n]]
-    "${secondo}" [[Il Massimo Comune Divisore tra 12 e 18 e': 6\nDivisori comuni di 12 e 18: 2 3 6 \n]] 0)
+sessione(massimo_comune dodici_diciotto 0)
 caso(massimo_comune diciotto_dodici [[18\n12\n]]
     "${secondo}" [[Il Massimo Comune Divisore tra 18 e 12 e': 6\nDivisori comuni di 18 e 12: 2 3 6 \n]] 0)
 caso(massimo_comune uguali [[12 12]]

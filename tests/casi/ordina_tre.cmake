@@ -14,9 +14,7 @@ endforeach()
 caso(ordina_tre uguali [[4 4 4]]
     [[\nL'ordine crescente dei tre numeri inseriti e': 4, 4, 4 \n\n]]
     [[L'ordine decrescente dei tre numeri inseriti e': 4, 4, 4 \n\n]] "${pausa}" 0)
-caso(ordina_tre due_uguali [[5\n2\n5\n]]
-    [[\nL'ordine crescente dei tre numeri inseriti e': 2, 5, 5 \n\n]]
-    [[L'ordine decrescente dei tre numeri inseriti e': 5, 5, 2 \n\n]] "${pausa}" 0)
+sessione(ordina_tre due_uguali 0)
 caso(ordina_tre negativi [[-7 0 -1]]
     [[\nL'ordine crescente dei tre numeri inseriti e': -7, -1, 0 \n\n]]
     [[L'ordine decrescente dei tre numeri inseriti e': 0, -1, -7 \n\n]] "${pausa}" 0)

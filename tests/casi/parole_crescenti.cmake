@@ -14,6 +14,8 @@ caso(parole_crescenti prefissi [[casa casale c casalinga cas]]
 # Repeated words are all kept, side by side.
 caso(parole_crescenti ripetute [[pera mela pera mela fico]]
     "${richieste}" [[\nfico\nmela\nmela\npera\npera]] 0)
+# The same, each word typed at its prompt.
+sessione(parole_crescenti ripetute_una_per_riga 0)
 caso(parole_crescenti uguali [[eco eco eco eco eco]]
     "${richieste}" [[\neco\neco\neco\neco\neco]] 0)
 

@@ -14,6 +14,8 @@ caso(parole_discendenti prefissi [[casa casale c casalinga cas]]
 # Repeated words are all kept.
 caso(parole_discendenti ripetute [[pera mela pera mela fico]]
     "${richieste}" [[\npera\npera\nmela\nmela\nfico]] 0)
+# The same, each word typed at its prompt.
+sessione(parole_discendenti ripetute_una_per_riga 0)
 caso(parole_discendenti uguali [[eco eco eco eco eco]]
     "${richieste}" [[\neco\neco\neco\neco\neco]] 0)
 

@@ -1,7 +1,7 @@
 apertura(quattro_in_fila [[\nGIOCA A VELMO 4 6x7\nIl programma permette a due giocatori di giocare a Velmo 4\n###########################################################\nGIOCATORE 1 => Inserisci colonna (0-6): ]])
 
 # The shortest wins: player 1 on the 7th move, in a row and in a column.
-trascrizione_da_file(quattro_in_fila vittoria_riga 0)
+sessione(quattro_in_fila vittoria_riga 0)
 trascrizione_da_file(quattro_in_fila vittoria_colonna 0)
 
 # Player 2 wins at the earliest on the 8th move.

@@ -2,9 +2,7 @@ apertura(scrivi_leggi_numeri [[PROGRAMMA CHE LEGGE 10 NUMERI INTERI E LI MEMORIZ
 set(dieci_richieste [[Inserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: Inserisci il 5^ numero: Inserisci il 6^ numero: Inserisci il 7^ numero: Inserisci il 8^ numero: Inserisci il 9^ numero: Inserisci il 10^ numero: ]])
 
 # Ten numbers, one a line: the file holds each one and a blank, 21 bytes in all, and is shown back.
-caso(scrivi_leggi_numeri uno_a_dieci [[1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n]]
-    "${dieci_richieste}" [[I numeri inseriti sono:\n1 2 3 4 5 6 7 8 9 10 \n]]
-    0 [[--atteso=numeri.txt=1 2 3 4 5 6 7 8 9 10 ]])
+sessione(scrivi_leggi_numeri uno_a_dieci 0 "--atteso=numeri.txt=1 2 3 4 5 6 7 8 9 10 ")
 
 # Ten numbers on one line: signs, zeros, a plus sign with leading zeros and both extremes, in plain decimal form.
 caso(scrivi_leggi_numeri forme_su_una_riga [[-5 0 +007 -2147483648 2147483647 -0 00 -1 100 42\n]]

@@ -9,8 +9,8 @@ function(caso_col_file programma nome contenuto uscita stato)
 endfunction()
 
 # The writer's file for one to ten.
-caso_col_file(somma_numeri file_dello_scrittore [[1 2 3 4 5 6 7 8 9 10 ]]
-    [[I numeri inseriti sono:\n1 2 3 4 5 6 7 8 9 10 \nSomma=55\n\n]] 0)
+sessione(somma_numeri file_dello_scrittore 0
+    "--file=numeri.txt=1 2 3 4 5 6 7 8 9 10 " "--atteso=numeri.txt=1 2 3 4 5 6 7 8 9 10 ")
 
 # Files made by other means: any white space between numbers, none after the last, any count.
 caso_col_file(somma_numeri spazi_misti [[\t3\n-4\r\n5\x0b6\x0c 7]]

@@ -11,6 +11,8 @@ caso(tabelline tre_due [[3 2]]
     "${riga}" [[1 x 1=1\n1 x 2=2\n]] "${riga}"
     [[\n]] "${riga}" [[2 x 1=2\n2 x 2=4\n]] "${riga}"
     [[\n]] "${riga}" [[3 x 1=3\n3 x 2=6\n]] "${riga}" 0)
+# The same, N and K typed each on its line.
+sessione(tabelline tre_due_una_per_riga 0)
 caso(tabelline due_quattro [[2 4]]
     "${richiesta_k}" [[\nLe tabelline richieste sono:\n\n]]
     "${riga}" [[1 x 1=1\n1 x 2=2\n1 x 3=3\n1 x 4=4\n]] "${riga}"

@@ -5,12 +5,7 @@ set(mostra_matrice [[\x1b[H\x1b[2J\nElementi della matrice\n\n]])
 set(mostra_trasposta [[\nMatrice trasposta\nElementi della matrice\n\n]])
 
 # The worked example: 2 rows by 3 columns; row i of the transpose is column i of the source.
-caso(trasposta esempio_2x3 [[2 3\n1 2 3\n4 5 6\n]]
-    "${colonne}" "${caricamento}"
-    [[Inserisci l'elemento di posizione 0 0: Inserisci l'elemento di posizione 0 1: Inserisci l'elemento di posizione 0 2: ]]
-    [[Inserisci l'elemento di posizione 1 0: Inserisci l'elemento di posizione 1 1: Inserisci l'elemento di posizione 1 2: ]]
-    "${mostra_matrice}" [[1 2 3 \n4 5 6 \n]]
-    "${mostra_trasposta}" [[1 4 \n2 5 \n3 6 \n]] 0)
+sessione(trasposta esempio_2x3 0)
 
 # Refused counts repeat their own prompt only; one row of 10 becomes 10 rows of one.
 caso(trasposta misure_rifiutate [[0\n11\n-1\n1\n0\n11\n10\n1 2 3 4 5 6 7 8 9 10\n]]

@@ -1,0 +1,327 @@
+// documenti - the sessions that the guide shows, and the links of the
+// documents that are installed.
+//
+//   documenti --guida=PATH --radice=DIR --programma=NAME --sessione=FILE
+//       The guide's section "## NAME" links the program's source,
+//       ../<folder>/NAME.cpp, and shows one session: a line
+//       "<!-- sessione: F -->", F being FILE relative to DIR, then a block
+//       "```text" that holds the screen of FILE (sessione.h).
+//   documenti --guida=PATH --radice=DIR --scrivi
+//       Writes the block under every such line of the guide again, from the
+//       session file that the line names.
+//   documenti --collegamenti=DIR
+//       Every relative link of every .md file under DIR leads to a file or a
+//       folder under DIR, and its #anchor, if any, to a heading of the .md
+//       file it leads to (or of the same file).
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sessione.h"
+#include "strumenti.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string inizioSessione = "<!-- sessione: ";
+const std::string fineSessione = " -->";
+const std::string apertura = "```text";
+const std::string chiusura = "```";
+
+std::vector<std::string> righe(const std::string& testo)
+{
+    std::vector<std::string> risultato;
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        std::size_t fine = testo.find('\n', inizio);
+        if (fine == std::string::npos)
+            fine = testo.size();
+        risultato.push_back(testo.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+    }
+    return risultato;
+}
+
+// The block a session file makes: its screen between the fences.
+std::string blocco(const fs::path& file)
+{
+    std::string schermo = leggiSessione(file).schermo;
+    if (!schermo.empty() && schermo.back() != '\n')
+        schermo += '\n';
+    return apertura + "\n" + schermo + chiusura + "\n";
+}
+
+// A line "<!-- sessione: FILE -->", and its FILE.
+bool rigaSessione(const std::string& riga, std::string& file)
+{
+    const std::size_t cornice = inizioSessione.size() + fineSessione.size();
+    if (riga.size() < cornice || riga.compare(0, inizioSessione.size(), inizioSessione) != 0 ||
+        riga.compare(riga.size() - fineSessione.size(), fineSessione.size(), fineSessione) != 0)
+        return false;
+    file = riga.substr(inizioSessione.size(), riga.size() - cornice);
+    return true;
+}
+
+// The block that starts at line da: its lines up to the closing fence.
+std::size_t fineBlocco(const std::vector<std::string>& testo, std::size_t da, const std::string& dove)
+{
+    if (da >= testo.size() || testo[da] != apertura)
+        errore(dove + ": the session line is not followed by " + apertura);
+    for (std::size_t i = da + 1; i < testo.size(); i++)
+        if (testo[i] == chiusura)
+            return i + 1;
+    errore(dove + ": the session block has no closing " + chiusura);
+}
+
+std::string unisci(const std::vector<std::string>& testo, std::size_t da, std::size_t a)
+{
+    std::string risultato;
+    for (std::size_t i = da; i < a; i++)
+        risultato += testo[i] + '\n';
+    return risultato;
+}
+
+int confronta(const fs::path& guida, const fs::path& radice, const std::string& programma, const fs::path& sessione)
+{
+    const std::vector<std::string> testo = righe(leggiTutto(guida));
+    const std::string titolo = "## " + programma;
+    auto inizio = std::find(testo.begin(), testo.end(), titolo);
+    if (inizio == testo.end()) {
+        std::cout << guida.string() << " has no section \"" << titolo << "\"\n";
+        return 1;
+    }
+    if (std::find(inizio + 1, testo.end(), titolo) != testo.end()) {
+        std::cout << guida.string() << " has more than one section \"" << titolo << "\"\n";
+        return 1;
+    }
+    auto fine = std::find_if(inizio + 1, testo.end(), [](const std::string& riga) {
+        return riga.rfind("# ", 0) == 0 || riga.rfind("## ", 0) == 0;
+    });
+    const std::size_t da = static_cast<std::size_t>(inizio - testo.begin());
+    const std::size_t a = static_cast<std::size_t>(fine - testo.begin());
+    bool riuscito = true;
+
+    // The program's source, linked from its section.
+    const std::regex sorgente("\\]\\((\\.\\./[A-Za-z0-9_]+/" + programma + "\\.cpp)\\)");
+    std::smatch trovato;
+    const std::string sezione = unisci(testo, da, a);
+    if (!std::regex_search(sezione, trovato, sorgente)) {
+        std::cout << "the section \"" << titolo << "\" does not link ../<folder>/" << programma << ".cpp\n";
+        riuscito = false;
+    } else if (!fs::is_regular_file(guida.parent_path() / trovato[1].str())) {
+        std::cout << "the section \"" << titolo << "\" links " << trovato[1] << ", which does not exist\n";
+        riuscito = false;
+    }
+
+    // Its one session, from the file its transcript test runs.
+    const std::string atteso = sessione.lexically_relative(radice).generic_string();
+    std::vector<std::size_t> sessioni;
+    std::string file;
+    for (std::size_t i = da; i < a; i++)
+        if (rigaSessione(testo[i], file))
+            sessioni.push_back(i);
+    if (sessioni.size() != 1) {
+        std::cout << "the section \"" << titolo << "\" has " << sessioni.size() << " lines \"" << inizioSessione
+                  << "..." << fineSessione << "\", not one\n";
+        return 1;
+    }
+    rigaSessione(testo[sessioni[0]], file);
+    if (file != atteso) {
+        std::cout << "the section \"" << titolo << "\" shows the session " << file << ", and the one that its "
+                  << "transcript test runs is " << atteso << '\n';
+        return 1;
+    }
+    const std::size_t primaRiga = sessioni[0] + 1;
+    const std::string mostrato = unisci(testo, primaRiga, fineBlocco(testo, primaRiga, guida.string()));
+    const std::string giusto = blocco(sessione);
+    if (mostrato != giusto) {
+        const std::vector<std::string> righeGiuste = righe(giusto);
+        const std::vector<std::string> righeMostrate = righe(mostrato);
+        std::size_t riga = 0;
+        while (riga < righeGiuste.size() && riga < righeMostrate.size() && righeGiuste[riga] == righeMostrate[riga])
+            riga++;
+        std::cout << "the session of \"" << titolo << "\" differs from " << atteso << " at line "
+                  << primaRiga + riga + 1 << " of " << guida.string() << ":\n--- the session file shows\n"
+                  << (riga < righeGiuste.size() ? visibile(righeGiuste[riga]) : "(nothing)")
+                  << "\n--- the guide shows\n"
+                  << (riga < righeMostrate.size() ? visibile(righeMostrate[riga]) : "(nothing)")
+                  << "\n---\nAfter a change to the session file, the target guida writes the guide's sessions "
+                     "again (cmake --build build --target guida).\n";
+        riuscito = false;
+    }
+    return riuscito ? 0 : 1;
+}
+
+int scrivi(const fs::path& guida, const fs::path& radice)
+{
+    const std::vector<std::string> testo = righe(leggiTutto(guida));
+    std::string nuovo;
+    int sessioni = 0;
+    std::string file;
+    for (std::size_t i = 0; i < testo.size();) {
+        nuovo += testo[i] + '\n';
+        if (!rigaSessione(testo[i], file)) {
+            i++;
+            continue;
+        }
+        const std::size_t fine = fineBlocco(testo, i + 1, guida.string() + ":" + std::to_string(i + 1));
+        nuovo += blocco(radice / file);
+        sessioni++;
+        i = fine;
+    }
+    const std::string vecchio = leggiTutto(guida);
+    if (nuovo != vecchio)
+        scriviTutto(guida, nuovo);
+    std::cout << guida.string() << ": " << sessioni << " sessions, "
+              << (nuovo != vecchio ? "written again" : "unchanged") << '\n';
+    return 0;
+}
+
+// The anchor of a heading, as the pages of the code host make it: small
+// letters, blanks made hyphens, and only letters, digits, hyphens and
+// underscores kept (bytes of accented letters too).
+std::string ancora(const std::string& titolo)
+{
+    std::string risultato;
+    for (char c : titolo) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || std::isalnum(u) || c == '-' || c == '_')
+            risultato += static_cast<char>(std::tolower(u));
+        else if (c == ' ')
+            risultato += '-';
+    }
+    return risultato;
+}
+
+// The lines of a Markdown file outside its fenced blocks, with no code spans.
+std::vector<std::string> righeDiTesto(const fs::path& file)
+{
+    std::vector<std::string> risultato;
+    bool recinto = false;
+    for (std::string riga : righe(leggiTutto(file))) {
+        if (riga.rfind("```", 0) == 0) {
+            recinto = !recinto;
+            continue;
+        }
+        if (recinto)
+            continue;
+        riga = std::regex_replace(riga, std::regex("`[^`]*`"), "");
+        risultato.push_back(riga);
+    }
+    return risultato;
+}
+
+std::set<std::string> ancore(const fs::path& file)
+{
+    std::set<std::string> risultato;
+    std::map<std::string, int> usate;
+    for (const std::string& riga : righe(leggiTutto(file))) {
+        std::size_t cancelletti = riga.find_first_not_of('#');
+        if (cancelletti == 0 || cancelletti == std::string::npos || cancelletti > 6 || riga[cancelletti] != ' ')
+            continue;
+        std::string base = ancora(riga.substr(cancelletti + 1));
+        int volte = usate[base]++;
+        risultato.insert(volte == 0 ? base : base + "-" + std::to_string(volte));
+    }
+    return risultato;
+}
+
+int collegamenti(const fs::path& cartella)
+{
+    const fs::path radice = fs::weakly_canonical(cartella);
+    const std::regex collegamento("\\]\\(([^)\\s]+)\\)");
+    int documenti = 0;
+    int controllati = 0;
+    bool riuscito = true;
+    for (const auto& voce : fs::recursive_directory_iterator(radice)) {
+        if (!voce.is_regular_file() || voce.path().extension() != ".md")
+            continue;
+        documenti++;
+        const fs::path documento = voce.path();
+        for (const std::string& riga : righeDiTesto(documento)) {
+            for (std::sregex_iterator i(riga.begin(), riga.end(), collegamento), fine; i != fine; ++i) {
+                const std::string destinazione = (*i)[1];
+                if (destinazione.find("://") != std::string::npos || destinazione.rfind("mailto:", 0) == 0)
+                    continue;
+                controllati++;
+                const std::size_t cancelletto = destinazione.find('#');
+                const std::string percorso = destinazione.substr(0, cancelletto);
+                const fs::path bersaglio =
+                    percorso.empty() ? documento : fs::weakly_canonical(documento.parent_path() / percorso);
+                const std::string relativo = bersaglio.lexically_relative(radice).generic_string();
+                const std::string dove = documento.lexically_relative(radice).generic_string() + ": " + destinazione;
+                if (relativo.empty() || relativo.rfind("..", 0) == 0) {
+                    std::cout << dove << " leads outside " << radice.string() << '\n';
+                    riuscito = false;
+                } else if (!fs::exists(bersaglio)) {
+                    std::cout << dove << " leads to nothing\n";
+                    riuscito = false;
+                } else if (cancelletto != std::string::npos) {
+                    const std::string nome = destinazione.substr(cancelletto + 1);
+                    if (bersaglio.extension() != ".md" || ancore(bersaglio).count(nome) == 0) {
+                        std::cout << dove << ": no such heading in " << relativo << '\n';
+                        riuscito = false;
+                    }
+                }
+            }
+        }
+    }
+    if (documenti == 0) {
+        std::cout << "no .md file under " << radice.string() << '\n';
+        return 1;
+    }
+    std::cout << controllati << " relative links in " << documenti << " documents under " << radice.string()
+              << (riuscito ? ": all lead to what they name\n" : "\n");
+    return riuscito ? 0 : 1;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    std::string guida;
+    std::string radice;
+    std::string programma;
+    std::string sessione;
+    std::string cartella;
+    bool scrittura = false;
+    for (int i = 1; i < argc; i++) {
+        const std::string argomento = argv[i];
+        const auto [nome, valore] = leggiOpzione(argomento);
+        if (nome == "--guida")
+            guida = valore;
+        else if (nome == "--radice")
+            radice = valore;
+        else if (nome == "--programma")
+            programma = valore;
+        else if (nome == "--sessione")
+            sessione = valore;
+        else if (nome == "--collegamenti")
+            cartella = valore;
+        else if (argomento == "--scrivi")
+            scrittura = true;
+        else
+            errore("unknown option " + argomento);
+    }
+    if (!cartella.empty())
+        return collegamenti(cartella);
+    if (guida.empty() || radice.empty())
+        errore("--guida and --radice are required, or --collegamenti");
+    if (scrittura)
+        return scrivi(guida, radice);
+    if (programma.empty())
+        errore("--programma is required, with --sessione");
+    if (sessione.empty()) {
+        std::cout << programma << " has no transcript case declared with sessione(), so its section of the guide "
+                  << "shows no session that a test runs\n";
+        return 1;
+    }
+    return confronta(guida, fs::weakly_canonical(radice), programma, fs::weakly_canonical(sessione));
+}
