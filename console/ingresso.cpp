@@ -3,6 +3,7 @@
 #include "console.h"
 #include "interno.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -36,7 +37,10 @@ int riempi(std::istream& ingresso)
             if ((causa == std::errc::resource_unavailable_try_again || causa == std::errc::operation_would_block) &&
                 attendiIngresso())
                 continue;
-            segnalaErrore("errore di lettura", causa.message().c_str());
+            // A stream's own failure, with no cause from the system, is
+            // an input/output error.
+            const int numero = causa.category() == std::iostream_category() ? EIO : causa.value();
+            segnalaErrore("errore di lettura", causaDiErrore(numero));
             ingresso.setstate(std::ios::badbit);
             return fine;
         }

@@ -82,8 +82,11 @@ void leggiTasto(std::istream& ingresso);
 void rilasciaTasto();
 
 // The program's name, and the line on standard error that names it, what
-// failed and the cause; the end of a program after such a line, status 1.
+// failed and the cause; the end of a program after such a line, status 1;
+// the cause of a system's error number, in Italian for those the programs
+// meet, in the C library's words for the others.
 void nomeProgramma(char* nome, std::size_t dimensione);
+const char* causaDiErrore(int numero);
 void segnalaErrore(const char* cosa, const char* causa);
 [[noreturn]] void terminaConErrore(const char* cosa, const char* causa);
 

@@ -21,21 +21,38 @@ namespace {
 [[noreturn]] void eccezioneUscita()
 {
     const char* cosa = "errore di memoria";
-    const char* causa = std::strerror(ENOMEM);
+    const char* causa = causaDiErrore(ENOMEM);
     try {
         if (std::exception_ptr eccezione = std::current_exception())
             std::rethrow_exception(eccezione);
     } catch (const std::bad_alloc&) {
-    } catch (const std::exception& altra) {
-        cosa = "errore interno";
-        causa = altra.what();
     } catch (...) {
         cosa = "errore interno";
-        causa = "eccezione sconosciuta";
+        causa = "eccezione inattesa";
     }
     terminaConErrore(cosa, causa);
 }
 
+}
+
+// The causes the programs meet, in the language of their dialogue; the
+// ASCII of the dialogue too, whatever the console's code page.
+const char* causaDiErrore(int numero)
+{
+    switch (numero) {
+    case ENOSPC: return "spazio esaurito sul dispositivo";
+    case EPIPE: return "pipe interrotta";
+    case EIO: return "errore di ingresso/uscita";
+    case EBADF: return "descrittore di file non valido";
+    case EISDIR: return "si tratta di una cartella";
+    case EACCES: return "permesso negato";
+    case EPERM: return "operazione non permessa";
+    case ENOMEM: return "memoria insufficiente";
+    case EINVAL: return "argomento non valido";
+    case EROFS: return "file system di sola lettura";
+    case EFBIG: return "file troppo grande";
+    default: return std::strerror(numero);
+    }
 }
 
 void segnalaErrore(const char* cosa, const char* causa)
@@ -65,6 +82,33 @@ namespace {
 UINT paginaIngresso = 0;
 UINT paginaUscita = 0;
 
+// Started with a double click, a program is alone in the console window
+// that opened for it, and the window closes as the program ends: its last
+// lines would vanish before they could be read. Alone in its console, with
+// both streams on it, the program waits for a key before it ends; started
+// from the Command Prompt, or with a stream redirected, it adds nothing.
+void tieniApertaLaFinestra()
+{
+    DWORD processi[2];
+    DWORD modo;
+    const HANDLE ingresso = GetStdHandle(STD_INPUT_HANDLE);
+    const HANDLE uscita = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (GetConsoleProcessList(processi, 2) != 1 || GetConsoleMode(ingresso, &modo) == 0 ||
+        GetConsoleMode(uscita, &modo) == 0)
+        return;
+    const char invito[] = "\nPremere un tasto per chiudere la finestra . . . ";
+    DWORD scritti;
+    WriteConsoleA(uscita, invito, sizeof invito - 1, &scritti, nullptr);
+    // Keys typed before the invitation showed do not close the window.
+    FlushConsoleInputBuffer(ingresso);
+    INPUT_RECORD evento;
+    DWORD letti;
+    while (ReadConsoleInputA(ingresso, &evento, 1, &letti) != 0 && letti == 1) {
+        if (evento.EventType == KEY_EVENT && evento.Event.KeyEvent.bKeyDown)
+            break;
+    }
+}
+
 }
 
 // The texts are bytes of the Windows-1252 code page (the apostrophe of
@@ -84,6 +128,7 @@ void preparaConsole()
 
 void ripristinaConsole()
 {
+    tieniApertaLaFinestra();
     if (paginaIngresso == 0 || paginaUscita == 0)
         return;
     SetConsoleCP(paginaIngresso);
@@ -337,7 +382,7 @@ void leggiTasto(std::istream& ingresso)
     if (letti == 0) {
         ingresso.setstate(std::ios::eofbit);
     } else if (letti < 0) {
-        segnalaErrore("errore di lettura", std::strerror(errno));
+        segnalaErrore("errore di lettura", causaDiErrore(errno));
         ingresso.setstate(std::ios::badbit);
     }
 }

@@ -22,7 +22,7 @@ constexpr int fine = std::char_traits<char>::eof();
 // ending: the status it had chosen is replaced.
 [[noreturn]] void uscitaFallita()
 {
-    terminaConErrore("errore di scrittura", std::strerror(errno != 0 ? errno : EIO));
+    terminaConErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
 }
 
 // Standard output, with the standard streams no longer going through C's
