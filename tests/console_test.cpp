@@ -87,6 +87,8 @@ const CasoNumero casiNumeri[] = {
     {intero, ".5 4", Esito::malformato, 0, " 4"},
     {intero, "--5 4", Esito::malformato, 0, " 4"},
     {intero, "2147483648 4", Esito::malformato, 0, " 4"},
+    // A digit after the largest integer takes the number past it too.
+    {intero, "21474836470 4", Esito::malformato, 0, " 4"},
     {intero, "-2147483649 4", Esito::malformato, 0, " 4"},
     {intero, "99999999999999999999999999abc\t4", Esito::malformato, 0, "\t4"},
     // The end of input, with or without white space before it.
@@ -143,6 +145,8 @@ const CasoNumero casiNumeri[] = {
     {reale, "1e+x 1", Esito::malformato, 0, " 1"},
     {reale, "1e39 1", Esito::malformato, 0, " 1"},
     {reale, "-1e99999abc 1", Esito::malformato, 0, " 1"},
+    // An exponent beyond 64 bits is still far beyond the range of a real.
+    {reale, "1e9223372036854775808 1", Esito::malformato, 0, " 1"},
     {reale, "", Esito::finito, 0, ""},
 };
 
@@ -311,6 +315,25 @@ TEST(Testo, FillsEachDirective)
     EXPECT_EQ(testo("[%s %.2f %.2f %.2f]", "parola", 48.0f, -0.5f, 2.675), "[parola 48.00 -0.50 2.67]");
     EXPECT_EQ(testo(""), "");
 }
+
+// A format that does not fit its values is a fault of the program that wrote
+// it: the console names the format on standard error and aborts.
+class FormatoErrato : public testing::TestWithParam<const char*> {};
+
+TEST_P(FormatoErrato, EndsTheProgramNamingTheFormat)
+{
+    const char* formato = GetParam();
+    EXPECT_DEATH(testo(formato, 7, 8), std::string("^formato non valido: ") + formato + "\n$");
+}
+
+const char* const formatiErrati[] = {
+    "%d",       // more values than placeholders
+    "%d %d %d", // fewer
+    "%d %x %d", // a directive the console does not know
+    "%d %s",    // a placeholder for a value of another kind
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, FormatoErrato, testing::ValuesIn(formatiErrati));
 
 TEST(Testo, WritesEveryIntegerAsItsDecimalDigits)
 {
