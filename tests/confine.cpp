@@ -376,19 +376,20 @@ int main(int argc, char** argv)
         const char* nome;
         Avvio avvio;
         Fine fine;
-        int causa;
+        // The cause on standard error, as the program words it.
+        const char* causa;
     };
     const Caso casi[] = {
-        {"uscita_piena", {Ingresso::file, Uscita::piena}, Fine::scrittura, ENOSPC},
-        {"uscita_chiusa", {Ingresso::file, Uscita::chiusa}, Fine::scrittura, EBADF},
-        {"uscita_interrotta", {Ingresso::file, Uscita::interrotta}, Fine::scrittura, EPIPE},
-        {"ingresso_cartella", {Ingresso::cartella, Uscita::file}, Fine::lettura, EISDIR},
-        {"ingresso_chiuso", {Ingresso::chiuso, Uscita::file}, Fine::lettura, EBADF},
-        {"ingresso_non_bloccante", {Ingresso::nonBloccante, Uscita::file}, Fine::normale, 0},
-        {"uscita_non_bloccante", {Ingresso::file, Uscita::nonBloccante}, Fine::normale, 0},
-        {"pila_piccola", {Ingresso::file, Uscita::file, 128 * 1024}, Fine::normale, 0},
-        {"memoria_scarsa", {}, Fine::memoria, ENOMEM},
-        {"file_fifo", {Ingresso::file, Uscita::file, 0, 0, true}, Fine::normale, 0},
+        {"uscita_piena", {Ingresso::file, Uscita::piena}, Fine::scrittura, "spazio esaurito sul dispositivo"},
+        {"uscita_chiusa", {Ingresso::file, Uscita::chiusa}, Fine::scrittura, "descrittore di file non valido"},
+        {"uscita_interrotta", {Ingresso::file, Uscita::interrotta}, Fine::scrittura, "pipe interrotta"},
+        {"ingresso_cartella", {Ingresso::cartella, Uscita::file}, Fine::lettura, "si tratta di una cartella"},
+        {"ingresso_chiuso", {Ingresso::chiuso, Uscita::file}, Fine::lettura, "descrittore di file non valido"},
+        {"ingresso_non_bloccante", {Ingresso::nonBloccante, Uscita::file}, Fine::normale, ""},
+        {"uscita_non_bloccante", {Ingresso::file, Uscita::nonBloccante}, Fine::normale, ""},
+        {"pila_piccola", {Ingresso::file, Uscita::file, 128 * 1024}, Fine::normale, ""},
+        {"memoria_scarsa", {}, Fine::memoria, "memoria insufficiente"},
+        {"file_fifo", {Ingresso::file, Uscita::file, 0, 0, true}, Fine::normale, ""},
     };
     const Caso* caso = nullptr;
     for (const Caso& candidato : casi) {
@@ -414,7 +415,7 @@ int main(int argc, char** argv)
     const char* cosa = caso->fine == Fine::scrittura ? "errore di scrittura"
                        : caso->fine == Fine::lettura ? "errore di lettura"
                                                      : "errore di memoria";
-    const std::string riga = nome + ": " + cosa + ": " + std::strerror(caso->causa) + "\n";
+    const std::string riga = nome + ": " + cosa + ": " + caso->causa + "\n";
     int indice = 0;
     auto esegui = [&](const Avvio& avvio) { return ::esegui(opzioni, base, std::to_string(indice++), avvio); };
 

@@ -21,139 +21,136 @@ std::string resto(std::istringstream& ingresso)
     return testo;
 }
 
-struct CasoIntero {
-    const char* ingresso;
-    Esito esito;
-    int valore;
-    const char* resto;
-};
+// One number read by the reader of its kind, the value it gives widened to a
+// double: the start value stays when the read gives none.
+using Lettore = Esito (*)(std::istream&, std::streambuf&, double&);
 
-class Intero : public testing::TestWithParam<CasoIntero> {};
-
-TEST_P(Intero, TakesOneTokenAndLeavesTheRest)
+template <class Numero, Esito (*leggiNumero)(std::istream&, std::streambuf&, Numero&)>
+Esito leggiCome(std::istream& ingresso, std::streambuf& uscita, double& valore)
 {
-    const CasoIntero& caso = GetParam();
-    std::istringstream ingresso(caso.ingresso);
-    std::stringbuf uscita;
-    int valore = -12345;
-    EXPECT_EQ(leggiIntero(ingresso, uscita, valore), caso.esito);
-    if (caso.esito == Esito::letto)
-        EXPECT_EQ(valore, caso.valore);
-    else
-        EXPECT_EQ(valore, -12345);
-    EXPECT_EQ(resto(ingresso), caso.resto);
+    Numero letto = static_cast<Numero>(valore);
+    Esito esito = leggiNumero(ingresso, uscita, letto);
+    valore = static_cast<double>(letto);
+    return esito;
 }
 
-const CasoIntero casiInteri[] = {
-    {"42", Esito::letto, 42, ""},
-    {"  \t\n-17 5", Esito::letto, -17, " 5"},
-    {"+5", Esito::letto, 5, ""},
-    {"007", Esito::letto, 7, ""},
-    {"-0", Esito::letto, 0, ""},
-    {"2147483647", Esito::letto, 2147483647, ""},
-    {"-2147483648", Esito::letto, interoMinimo, ""},
-    {"00000000000000000000002147483647", Esito::letto, 2147483647, ""},
-    {"12abc def", Esito::letto, 12, "abc def"},
-    {"12.5", Esito::letto, 12, ".5"},
-    {"3\r\n4", Esito::letto, 3, "\r\n4"},
-    {"\v\f\r9", Esito::letto, 9, ""},
-    // Not a number, or out of range: the whole run of characters goes.
-    {"abc 4", Esito::malformato, 0, " 4"},
-    {"- 4", Esito::malformato, 0, " 4"},
-    {"+", Esito::malformato, 0, ""},
-    {"x12 4", Esito::malformato, 0, " 4"},
-    {".5 4", Esito::malformato, 0, " 4"},
-    {"--5 4", Esito::malformato, 0, " 4"},
-    {"2147483648 4", Esito::malformato, 0, " 4"},
-    {"-2147483649 4", Esito::malformato, 0, " 4"},
-    {"99999999999999999999999999abc\t4", Esito::malformato, 0, "\t4"},
-    // The end of input, with or without white space before it.
-    {"", Esito::finito, 0, ""},
-    {" \t\r\n\v\f", Esito::finito, 0, ""},
-};
+const Lettore intero = leggiCome<int, leggiIntero>;
+const Lettore reale = leggiCome<float, leggiReale>;
 
-INSTANTIATE_TEST_SUITE_P(Casi, Intero, testing::ValuesIn(casiInteri));
-
-struct CasoReale {
+struct CasoNumero {
+    Lettore leggi;
     const char* ingresso;
     Esito esito;
-    float valore;
+    double valore;
     const char* resto;
 };
 
-class Reale : public testing::TestWithParam<CasoReale> {};
-
-TEST_P(Reale, IsTheNearestSinglePrecisionReal)
+void PrintTo(const CasoNumero& caso, std::ostream* uscita)
 {
-    const CasoReale& caso = GetParam();
+    *uscita << (caso.leggi == intero ? "integer" : "real") << " from \"" << caso.ingresso << '"';
+}
+
+class Numero : public testing::TestWithParam<CasoNumero> {};
+
+TEST_P(Numero, TakesOneTokenAndLeavesTheRest)
+{
+    const CasoNumero& caso = GetParam();
     std::istringstream ingresso(caso.ingresso);
     std::stringbuf uscita;
-    float valore = -12345.0f;
-    EXPECT_EQ(leggiReale(ingresso, uscita, valore), caso.esito);
-    if (caso.esito == Esito::letto)
-        EXPECT_EQ(valore, caso.valore);
-    else
-        EXPECT_EQ(valore, -12345.0f);
+    const double iniziale = -12345;
+    double valore = iniziale;
+    EXPECT_EQ(caso.leggi(ingresso, uscita, valore), caso.esito);
+    EXPECT_EQ(valore, caso.esito == Esito::letto ? caso.valore : iniziale);
     EXPECT_EQ(resto(ingresso), caso.resto);
 }
 
 const float subitoSopraUno = 1.00000011920928955078125f;
 
-const CasoReale casiReali[] = {
-    {"7.5", Esito::letto, 7.5f, ""},
-    {".5", Esito::letto, 0.5f, ""},
-    {"7.", Esito::letto, 7.0f, ""},
-    {"-.25x", Esito::letto, -0.25f, "x"},
-    {"+10", Esito::letto, 10.0f, ""},
-    {"1e-3", Esito::letto, 0.001f, ""},
-    {"2.5E+2", Esito::letto, 250.0f, ""},
-    {"0.1", Esito::letto, 0.1f, ""},
-    {"000.000", Esito::letto, 0.0f, ""},
-    {"3.4028235e38", Esito::letto, 3.4028235e38f, ""},
-    {"1e-50", Esito::letto, 0.0f, ""},
-    {"7,5", Esito::letto, 7.0f, ",5"},
-    {"0x10", Esito::letto, 0.0f, "x10"},
+const CasoNumero casiNumeri[] = {
+    {intero, "42", Esito::letto, 42, ""},
+    {intero, "  \t\n-17 5", Esito::letto, -17, " 5"},
+    {intero, "+5", Esito::letto, 5, ""},
+    {intero, "007", Esito::letto, 7, ""},
+    {intero, "-0", Esito::letto, 0, ""},
+    {intero, "2147483647", Esito::letto, 2147483647, ""},
+    {intero, "-2147483648", Esito::letto, interoMinimo, ""},
+    {intero, "00000000000000000000002147483647", Esito::letto, 2147483647, ""},
+    {intero, "12abc def", Esito::letto, 12, "abc def"},
+    {intero, "12.5", Esito::letto, 12, ".5"},
+    {intero, "3\r\n4", Esito::letto, 3, "\r\n4"},
+    {intero, "\v\f\r9", Esito::letto, 9, ""},
+    // Not a number, or out of range: the whole run of characters goes.
+    {intero, "abc 4", Esito::malformato, 0, " 4"},
+    {intero, "- 4", Esito::malformato, 0, " 4"},
+    {intero, "+", Esito::malformato, 0, ""},
+    {intero, "x12 4", Esito::malformato, 0, " 4"},
+    {intero, ".5 4", Esito::malformato, 0, " 4"},
+    {intero, "--5 4", Esito::malformato, 0, " 4"},
+    {intero, "2147483648 4", Esito::malformato, 0, " 4"},
+    // A digit after the largest integer takes the number past it too.
+    {intero, "21474836470 4", Esito::malformato, 0, " 4"},
+    {intero, "-2147483649 4", Esito::malformato, 0, " 4"},
+    {intero, "99999999999999999999999999abc\t4", Esito::malformato, 0, "\t4"},
+    // The end of input, with or without white space before it.
+    {intero, "", Esito::finito, 0, ""},
+    {intero, " \t\r\n\v\f", Esito::finito, 0, ""},
+    // A real is the nearest single-precision real to the number typed.
+    {reale, "7.5", Esito::letto, 7.5f, ""},
+    {reale, ".5", Esito::letto, 0.5f, ""},
+    {reale, "7.", Esito::letto, 7.0f, ""},
+    {reale, "-.25x", Esito::letto, -0.25f, "x"},
+    {reale, "+10", Esito::letto, 10.0f, ""},
+    {reale, "1e-3", Esito::letto, 0.001f, ""},
+    {reale, "2.5E+2", Esito::letto, 250.0f, ""},
+    {reale, "0.1", Esito::letto, 0.1f, ""},
+    {reale, "000.000", Esito::letto, 0.0f, ""},
+    {reale, "3.4028235e38", Esito::letto, 3.4028235e38f, ""},
+    {reale, "1e-50", Esito::letto, 0.0f, ""},
+    {reale, "7,5", Esito::letto, 7.0f, ",5"},
+    {reale, "0x10", Esito::letto, 0.0f, "x10"},
     // Exact integers beyond 2^24 round to even; short decimals to the nearest real.
-    {"16777217", Esito::letto, 16777216.0f, ""},
-    {"16777219", Esito::letto, 16777220.0f, ""},
-    {"123456789", Esito::letto, 123456792.0f, ""},
-    {"-7.25", Esito::letto, -7.25f, ""},
-    {"0.3", Esito::letto, 0.3f, ""},
-    {"9.9999999", Esito::letto, 9.9999999f, ""},
-    {"1e10", Esito::letto, 1e10f, ""},
-    {"0.0000000001", Esito::letto, 1e-10f, ""},
-    {"0.00000000001", Esito::letto, 1e-11f, ""},
-    {"1234567890123456", Esito::letto, 1234567890123456.0f, ""},
+    {reale, "16777217", Esito::letto, 16777216.0f, ""},
+    {reale, "16777219", Esito::letto, 16777220.0f, ""},
+    {reale, "123456789", Esito::letto, 123456792.0f, ""},
+    {reale, "-7.25", Esito::letto, -7.25f, ""},
+    {reale, "0.3", Esito::letto, 0.3f, ""},
+    {reale, "9.9999999", Esito::letto, 9.9999999f, ""},
+    {reale, "1e10", Esito::letto, 1e10f, ""},
+    {reale, "0.0000000001", Esito::letto, 1e-10f, ""},
+    {reale, "0.00000000001", Esito::letto, 1e-11f, ""},
+    {reale, "1234567890123456", Esito::letto, 1234567890123456.0f, ""},
     // Just above and just below the halfway point between 1 and the next real:
     // rounding through a double would give 1 for both.
-    {"1.0000000596046447753906251", Esito::letto, subitoSopraUno, ""},
-    {"1.0000000596046447753906249", Esito::letto, 1.0f, ""},
-    {"1.000000059604644775390625000000000000000000000000000000000000000000000000000000000000000000000000000"
+    {reale, "1.0000000596046447753906251", Esito::letto, subitoSopraUno, ""},
+    {reale, "1.0000000596046447753906249", Esito::letto, 1.0f, ""},
+    {reale, "1.000000059604644775390625000000000000000000000000000000000000000000000000000000000000000000000000000"
      "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
      Esito::letto, subitoSopraUno, ""},
     // Either side of halfway between the largest real and the next power of
     // two; the smallest subnormal, and numbers either side of half of it.
-    {"3.4028235677973367e38 1", Esito::malformato, 0, " 1"},
-    {"3.4028235677973366e38", Esito::letto, 3.4028235e38f, ""},
-    {"1.4e-45", Esito::letto, 1.4e-45f, ""},
-    {"7.1e-46", Esito::letto, 1.4e-45f, ""},
-    {"7e-46", Esito::letto, 0.0f, ""},
-    {"-1e-50", Esito::letto, -0.0f, ""},
-    {"0.00000000000000000000000000000000000000000000000000000000001e58", Esito::letto, 0.1f, ""},
+    {reale, "3.4028235677973367e38 1", Esito::malformato, 0, " 1"},
+    {reale, "3.4028235677973366e38", Esito::letto, 3.4028235e38f, ""},
+    {reale, "1.4e-45", Esito::letto, 1.4e-45f, ""},
+    {reale, "7.1e-46", Esito::letto, 1.4e-45f, ""},
+    {reale, "7e-46", Esito::letto, 0.0f, ""},
+    {reale, "-1e-50", Esito::letto, -0.0f, ""},
+    {reale, "0.00000000000000000000000000000000000000000000000000000000001e58", Esito::letto, 0.1f, ""},
     // Not numbers: the whole run goes.
-    {"inf 1", Esito::malformato, 0, " 1"},
-    {"nan 1", Esito::malformato, 0, " 1"},
-    {"- 1", Esito::malformato, 0, " 1"},
-    {". 1", Esito::malformato, 0, " 1"},
-    {",5 1", Esito::malformato, 0, " 1"},
-    {"1e 1", Esito::malformato, 0, " 1"},
-    {"1e+x 1", Esito::malformato, 0, " 1"},
-    {"1e39 1", Esito::malformato, 0, " 1"},
-    {"-1e99999abc 1", Esito::malformato, 0, " 1"},
-    {"", Esito::finito, 0, ""},
+    {reale, "inf 1", Esito::malformato, 0, " 1"},
+    {reale, "nan 1", Esito::malformato, 0, " 1"},
+    {reale, "- 1", Esito::malformato, 0, " 1"},
+    {reale, ". 1", Esito::malformato, 0, " 1"},
+    {reale, ",5 1", Esito::malformato, 0, " 1"},
+    {reale, "1e 1", Esito::malformato, 0, " 1"},
+    {reale, "1e+x 1", Esito::malformato, 0, " 1"},
+    {reale, "1e39 1", Esito::malformato, 0, " 1"},
+    {reale, "-1e99999abc 1", Esito::malformato, 0, " 1"},
+    // An exponent beyond 64 bits is still far beyond the range of a real.
+    {reale, "1e9223372036854775808 1", Esito::malformato, 0, " 1"},
+    {reale, "", Esito::finito, 0, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Casi, Reale, testing::ValuesIn(casiReali));
+INSTANTIATE_TEST_SUITE_P(Casi, Numero, testing::ValuesIn(casiNumeri));
 
 // Short numbers are converted without strtof: they must still give what it gives.
 TEST(Reale, ShortNumbersGiveWhatStrtofGives)
@@ -318,6 +315,25 @@ TEST(Testo, FillsEachDirective)
     EXPECT_EQ(testo("[%s %.2f %.2f %.2f]", "parola", 48.0f, -0.5f, 2.675), "[parola 48.00 -0.50 2.67]");
     EXPECT_EQ(testo(""), "");
 }
+
+// A format that does not fit its values is a fault of the program that wrote
+// it: the console names the format on standard error and aborts.
+class FormatoErrato : public testing::TestWithParam<const char*> {};
+
+TEST_P(FormatoErrato, EndsTheProgramNamingTheFormat)
+{
+    const char* formato = GetParam();
+    EXPECT_DEATH(testo(formato, 7, 8), std::string("^formato non valido: ") + formato + "\n$");
+}
+
+const char* const formatiErrati[] = {
+    "%d",       // more values than placeholders
+    "%d %d %d", // fewer
+    "%d %x %d", // a directive the console does not know
+    "%d %s",    // a placeholder for a value of another kind
+};
+
+INSTANTIATE_TEST_SUITE_P(Casi, FormatoErrato, testing::ValuesIn(formatiErrati));
 
 TEST(Testo, WritesEveryIntegerAsItsDecimalDigits)
 {

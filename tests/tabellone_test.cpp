@@ -40,6 +40,8 @@ const CasoTabella tabelle[] = {
     {"row_then_column", {"0000000", "0000000", "0000002", "0000002", "0000002", "1111002"}, 2, 0},
     {"lower_row_wins", {"0000000", "0000000", "0000000", "0000000", "2222000", "1111000"}, 1, 0},
     {"right_column_wins", {"2000001", "2000001", "2000001", "2000001", "1000002", "1000002"}, 1, 0},
+    // Four empty cells side by side come after the line in the scan, and are no line.
+    {"empty_cells_after_a_row", {"1111000", "0000000", "0000000", "0000000", "0000000", "0000000"}, 1, 0},
     // A full board with no line, and the same with one row-0 cell empty.
     {"full_draw", {"1122112", "2211221", "1122112", "2211221", "1122112", "2211221"}, 0, 1},
     {"one_cell_short", {"1122102", "2211221", "1122112", "2211221", "1122112", "2211221"}, 0, 0},

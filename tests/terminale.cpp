@@ -372,7 +372,7 @@ struct Prova {
         const int stato = attendiFine(terminale, schermo, 5000);
         if (!ignoraSIGPIPE)
             return concludi(stato, 0, SIGPIPE);
-        const std::string riga = nomeProgramma + ": errore di scrittura: " + std::strerror(EPIPE) + "\r\n";
+        const std::string riga = nomeProgramma + ": errore di scrittura: pipe interrotta\r\n";
         verifica(schermo.find(riga) != std::string::npos, "the cause is not on the terminal", schermo);
         return concludi(stato, 1, 0);
     }

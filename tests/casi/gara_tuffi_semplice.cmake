@@ -31,10 +31,9 @@ caso(gara_tuffi_semplice numero_rifiutato [[0\n-1\n1\n1\n7,5 8 9 6 10\n]]
     [[Inserisci il voto del 3 giudice: Inserisci il voto del 4 giudice: Inserisci il voto del 5 giudice: ]]
     [[Il punteggio migliore e': 48.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] 0)
 
-# Every step is rounded to a single-precision real, as in gara_tuffi: the same votes give the same scores.
-caso(gara_tuffi_semplice precisione_singola [[1\n1\n16777216 1 1 1 1\n]]
-    [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
-    [[Il punteggio migliore e': -2.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] 0)
+# The vote sum is a real rounded at every vote: four votes of 3 after 16777216 give 16777232. The score is
+# rounded at every step too, as in gara_tuffi: 16777232 - 3 is 16777228, and the score (16777228 - 16777216) x 2,
+# where one rounding at the end would give 26.
 caso(gara_tuffi_semplice precisione_passi [[1\n1\n16777216 3 3 3 3\n]]
     [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
     [[Il punteggio migliore e': 24.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] 0)

@@ -19,8 +19,9 @@ caso(lettere_contate lettera_diversa [[abc abd]] [[Le stringhe abc e abd non son
 caso(lettere_contate cifre [[a1! !1a]] [[Le stringhe a1! e !1a sono l'una l'anagramma dell'altra\n]] 0)
 caso(lettere_contate accento [[\xE0b b\xE0]] [[Le stringhe \xE0b e b\xE0 sono l'una l'anagramma dell'altra\n]] 0)
 
-# Different lengths: the length message alone, as typed, without a period, and an empty line.
+# Different lengths, either string the longer: the length message alone, as typed, without a period, and an empty line.
 caso(lettere_contate lunghezze [[Ab abC]] [[Le stringhe Ab e abC non sono l'una l'anagramma dell'altra\n\n]] 0)
+caso(lettere_contate prima_piu_lunga [[abC Ab]] [[Le stringhe abC e Ab non sono l'una l'anagramma dell'altra\n\n]] 0)
 
 # A string of 20 characters keeps its first 15, the rest is not the second string.
 caso(lettere_contate lunga [[abcdefghijklmnopqrst onmlkjihgfedcba]]

@@ -22,6 +22,10 @@ caso(lettere_ordinate lettera_diversa [[abc abd]]
 caso(lettere_ordinate cifre [[a1! !1a]]
     [[La copia ordinata vale: !1a\nLa copia ordinata vale: !1a\nLe stringhe a1! e !1a sono l'una l'anagramma dell'altra.\n]] 0)
 
+# A capital Z in the first string is folded like any capital.
+caso(lettere_ordinate zeta_maiuscola [[Zaino naioz]]
+    [[La copia ordinata vale: ainoz\nLa copia ordinata vale: ainoz\nLe stringhe zaino e naioz sono l'una l'anagramma dell'altra.\n]] 0)
+
 # Bytes above 0x7F sort first and are not folded, nor are the neighbours of A to Z.
 caso(lettere_ordinate accento [[Bz\xE0 \xE0ZB]]
     [[La copia ordinata vale: \xE0bz\nLa copia ordinata vale: \xE0bz\nLe stringhe bz\xE0 e \xE0zb sono l'una l'anagramma dell'altra.\n]] 0)

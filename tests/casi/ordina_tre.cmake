@@ -1,7 +1,8 @@
 apertura(ordina_tre [[________________________________________________________________\n\n   PROGRAMMA CHE ORDINA TRE VALORI INTERI INSERITI DALL'UTENTE\n________________________________________________________________\n\nInserisci il primo numero intero: Inserisci il secondo numero intero: Inserisci il terzo numero intero: ]])
 set(pausa [[Premere un tasto per continuare . . . \n]])
 
-# Every order of the smallest integer, 0 and the largest: each exchange step, and values compared without subtracting.
+# Every order of the smallest integer, 0 and the largest, input already ascending and descending among them:
+# each exchange step, and values compared without subtracting.
 foreach(ordine "-2147483648 0 2147483647" "-2147483648 2147483647 0" "0 -2147483648 2147483647"
                "0 2147483647 -2147483648" "2147483647 -2147483648 0" "2147483647 0 -2147483648")
     string(REPLACE " " "_" nome "estremi${ordine}")
@@ -18,9 +19,3 @@ sessione(ordina_tre due_uguali 0)
 caso(ordina_tre negativi [[-7 0 -1]]
     [[\nL'ordine crescente dei tre numeri inseriti e': -7, -1, 0 \n\n]]
     [[L'ordine decrescente dei tre numeri inseriti e': 0, -1, -7 \n\n]] "${pausa}" 0)
-caso(ordina_tre crescenti [[1 2 3]]
-    [[\nL'ordine crescente dei tre numeri inseriti e': 1, 2, 3 \n\n]]
-    [[L'ordine decrescente dei tre numeri inseriti e': 3, 2, 1 \n\n]] "${pausa}" 0)
-caso(ordina_tre decrescenti [[3 2 1]]
-    [[\nL'ordine crescente dei tre numeri inseriti e': 1, 2, 3 \n\n]]
-    [[L'ordine decrescente dei tre numeri inseriti e': 3, 2, 1 \n\n]] "${pausa}" 0)
