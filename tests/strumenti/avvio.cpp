@@ -63,8 +63,8 @@ std::string Fine::descrivi() const
     if (scaduto)
         return "did not end within the time limit";
     if (WIFSIGNALED(stato))
-        return "ended by signal " + std::to_string(WTERMSIG(stato)) + " (" + strsignal(WTERMSIG(stato)) + ")";
-    return "exit status " + std::to_string(WEXITSTATUS(stato));
+        return "was ended by signal " + std::to_string(WTERMSIG(stato)) + " (" + strsignal(WTERMSIG(stato)) + ")";
+    return "ended with exit status " + std::to_string(WEXITSTATUS(stato));
 }
 
 namespace {
@@ -176,6 +176,9 @@ void limita(int risorsa, rlim_t valore)
     int stato = 0;
     while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
     }
+    // The terminal back in the leader's foreground, as a shell takes it.
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(STDIN_FILENO, getpgrp());
     fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
     char lasciato[256];
     ssize_t letti = read(STDIN_FILENO, lasciato, sizeof lasciato);

@@ -38,7 +38,7 @@ Flusso tuboSenzaLettore();
 Flusso chiuso();
 
 // A pseudo-terminal for the program.
-struct Terminale {
+struct Pseudoterminale {
     bool presente = false;
     unsigned short righe = 0; // 0 for both: the system's size
     unsigned short colonne = 0;
@@ -57,7 +57,7 @@ struct Avvio {
     Flusso ingresso;
     Flusso uscita;
     Flusso errori;
-    Terminale terminale;
+    Pseudoterminale terminale;
     // Bytes; 0 leaves the tool's own limit. No core dump is ever left.
     rlim_t pila = 0;
     rlim_t memoria = 0;

@@ -11,6 +11,13 @@
 //                    key without Enter ends it with status 0, not echoed
 //   pausa_non_bloccante
 //                    pausa_un_tasto with the terminal non-blocking
+//   pausa_tasto_anticipato
+//                    pausa_un_tasto with one more key typed at once with
+//                    --risposte: the pause does not take a key typed before it
+//   pausa_fine_due_volte
+//                    at the pause Ctrl-D twice: the first ends the pause as
+//                    any key does, with status 0, and the second is not left
+//                    for the shell, which would take it for its end of input
 //   pausa_SIGINT, pausa_SIGQUIT, pausa_SIGTERM, pausa_SIGHUP, pausa_SIGPIPE,
 //   pausa_SIGALRM, pausa_SIGUSR1, pausa_SIGUSR2, pausa_SIGXCPU,
 //   pausa_SIGVTALRM, pausa_SIGPROF
@@ -22,36 +29,38 @@
 //                    the pause's invitation cannot be written, which ends the
 //                    program with status 1 and the cause on the terminal
 //                    (SIGPIPE ignored), or by SIGPIPE
+//   pausa_terminale_perso
+//                    started with SIGHUP ignored, as under nohup, and its
+//                    standard output a file: once the file shows --atteso and
+//                    the pause's invitation, SIGHUP comes, as a shell sends it
+//                    to its jobs at a hang-up, and the terminal goes; the key
+//                    cannot be read, which ends the program with status 1
 //   pausa_sospesa    at the pause Ctrl-Z stops the program, SIGCONT lets it
 //                    go on, and one key ends the pause with status 0
 //   fine_due_volte   "5", Ctrl-D, Ctrl-D at the first question: the second
 //                    question is asked and the program ends with status 1
-// In every case the terminal's ECHO, ICANON and ISIG are at the end, and
-// while the program is stopped, as they were before it started.
+// In every case where the terminal stays, its ECHO, ICANON and ISIG are at
+// the end, and while the program is stopped, as they were before it started,
+// and nothing typed is left on it for the shell.
 //
 // The program runs in a process group of its own, the terminal's foreground
 // one, with its parent in the same session, as a shell with job control
 // starts it: so that Ctrl-Z can stop it.
-#include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
-#include <thread>
+#include <vector>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
-#include <sys/resource.h>
-#include <sys/types.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "avvio.h"
 #include "strumenti.h"
 
 namespace {
@@ -59,30 +68,7 @@ namespace {
 using Orologio = std::chrono::steady_clock;
 
 constexpr tcflag_t modiControllati = ECHO | ICANON | ISIG;
-
-// How the program's streams differ from the terminal's own.
-struct Flussi {
-    bool nonBloccante = false;
-    // Standard output a pipe, whose reader is the test; SIGPIPE ignored or not.
-    bool uscitaTubo = false;
-    bool ignoraSIGPIPE = false;
-};
-
-struct Terminale {
-    int principale = -1;
-    pid_t sessione = -1;
-    pid_t programma = -1;
-    tcflag_t modiIniziali = 0;
-    int lettoreUscita = -1;
-};
-
-tcflag_t modi(const Terminale& terminale)
-{
-    termios impostazioni{};
-    if (tcgetattr(terminale.principale, &impostazioni) != 0)
-        errore("tcgetattr failed");
-    return impostazioni.c_lflag & modiControllati;
-}
+const std::string invito = "Premere un tasto per continuare . . . ";
 
 std::string descriviModi(tcflag_t modi)
 {
@@ -91,88 +77,6 @@ std::string descriviModi(tcflag_t modi)
     testo += (modi & ICANON) ? "ICANON " : "-ICANON ";
     testo += (modi & ISIG) ? "ISIG" : "-ISIG";
     return testo;
-}
-
-// The session leader of the terminal starts the program as its foreground
-// job, waits for it and ends as the program ended, signal included.
-[[noreturn]] void guidaSessione(const std::string& programma, const Flussi& flussi, const int (&tubo)[2])
-{
-    rlimit nucleo = {0, 0};
-    setrlimit(RLIMIT_CORE, &nucleo);
-    pid_t figlio = fork();
-    if (figlio == 0) {
-        setpgid(0, 0);
-        signal(SIGTTOU, SIG_IGN);
-        tcsetpgrp(STDIN_FILENO, getpid());
-        signal(SIGTTOU, SIG_DFL);
-        // The flag belongs to the terminal's open file, shared by the three
-        // standard streams.
-        if (flussi.nonBloccante)
-            fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
-        if (flussi.uscitaTubo) {
-            dup2(tubo[1], STDOUT_FILENO);
-            close(tubo[0]);
-            close(tubo[1]);
-        }
-        if (flussi.ignoraSIGPIPE)
-            signal(SIGPIPE, SIG_IGN);
-        execl(programma.c_str(), programma.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    // The test alone reads the program's output.
-    if (flussi.uscitaTubo) {
-        close(tubo[0]);
-        close(tubo[1]);
-    }
-    int stato = 0;
-    while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFSIGNALED(stato)) {
-        signal(WTERMSIG(stato), SIG_DFL);
-        sigset_t tutti;
-        sigfillset(&tutti);
-        sigprocmask(SIG_UNBLOCK, &tutti, nullptr);
-        kill(getpid(), WTERMSIG(stato));
-    }
-    _exit(WIFEXITED(stato) ? WEXITSTATUS(stato) : 126);
-}
-
-bool attendiCondizione(int millisecondi, bool (*condizione)(const Terminale&), const Terminale& terminale)
-{
-    auto scadenza = Orologio::now() + std::chrono::milliseconds(millisecondi);
-    while (!condizione(terminale)) {
-        if (Orologio::now() >= scadenza)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-Terminale avvia(const std::string& programma, const Flussi& flussi)
-{
-    Terminale terminale;
-    int tubo[2] = {-1, -1};
-    if (flussi.uscitaTubo && pipe(tubo) != 0)
-        errore("pipe failed");
-    terminale.sessione = forkpty(&terminale.principale, nullptr, nullptr, nullptr);
-    if (terminale.sessione < 0)
-        errore("forkpty failed");
-    if (terminale.sessione == 0)
-        guidaSessione(programma, flussi, tubo);
-    if (flussi.uscitaTubo) {
-        close(tubo[1]);
-        terminale.lettoreUscita = tubo[0];
-    }
-    terminale.modiIniziali = modi(terminale);
-    // The program is the terminal's foreground process group, of its own.
-    auto inPrimoPiano = [](const Terminale& t) {
-        pid_t gruppo = tcgetpgrp(t.principale);
-        return gruppo > 0 && gruppo != t.sessione;
-    };
-    if (!attendiCondizione(5000, inPrimoPiano, terminale))
-        errore("the program did not become the terminal's foreground job");
-    terminale.programma = tcgetpgrp(terminale.principale);
-    return terminale;
 }
 
 // What the program writes on descrittore until testo appears, or until the
@@ -197,55 +101,17 @@ std::string attendiSu(int descrittore, const std::string& testo, int millisecond
     return visto;
 }
 
-// What the program writes on the terminal.
-std::string attendi(const Terminale& terminale, const std::string& testo, int millisecondi)
-{
-    return attendiSu(terminale.principale, testo, millisecondi);
-}
-
-// Waits for the program to end, reading what it writes meanwhile; the exit
-// status as waitpid gives it, or -1 when the time is up.
-int attendiFine(const Terminale& terminale, std::string& visto, int millisecondi)
-{
-    auto scadenza = Orologio::now() + std::chrono::milliseconds(millisecondi);
-    for (;;) {
-        int stato = 0;
-        if (waitpid(terminale.sessione, &stato, WNOHANG) == terminale.sessione)
-            return stato;
-        if (Orologio::now() >= scadenza)
-            return -1;
-        pollfd attesa = {terminale.principale, POLLIN, 0};
-        if (poll(&attesa, 1, 20) > 0) {
-            char blocco[256];
-            ssize_t letti = read(terminale.principale, blocco, sizeof blocco);
-            if (letti > 0)
-                visto.append(blocco, static_cast<std::size_t>(letti));
-        }
-    }
-}
-
-void scrivi(const Terminale& terminale, const std::string& testo)
-{
-    if (write(terminale.principale, testo.data(), testo.size()) != static_cast<ssize_t>(testo.size()))
-        errore("cannot write to the terminal");
-}
-
-bool fermato(pid_t processo)
-{
-    std::ifstream stato("/proc/" + std::to_string(processo) + "/stat");
-    std::string campo;
-    // pid, (name), state: the name holds no blank for these programs.
-    stato >> campo >> campo >> campo;
-    return campo == "T";
-}
-
 struct Prova {
     std::string caso;
     std::string risposte;
     std::string atteso;
     std::string dopo;
     std::string nomeProgramma;
-    Terminale terminale;
+    std::string cartella;
+    std::string fileUscita;
+    std::unique_ptr<Processo> processo;
+    tcflag_t modiIniziali = 0;
+    bool terminalePerso = false;
     int fallimenti = 0;
 
     void verifica(bool condizione, const std::string& cosa, const std::string& visto = "")
@@ -258,38 +124,65 @@ struct Prova {
         fallimenti++;
     }
 
-    // Ends the case: the program has ended (or is ended now) and the terminal
-    // is as it was before the program started.
-    int concludi(int stato, int attesoStato, int attesoSegnale)
+    tcflag_t modi() const
     {
-        if (stato == -1) {
+        termios impostazioni{};
+        if (tcgetattr(processo->principale(), &impostazioni) != 0)
+            errore("tcgetattr failed");
+        return impostazioni.c_lflag & modiControllati;
+    }
+
+    bool unTasto() const { return (modi() & (ECHO | ICANON)) == 0; }
+
+    std::string attendi(const std::string& testo, int millisecondi) const
+    {
+        return attendiSu(processo->principale(), testo, millisecondi);
+    }
+
+    void scrivi(const std::string& testo) const
+    {
+        if (write(processo->principale(), testo.data(), testo.size()) != static_cast<ssize_t>(testo.size()))
+            errore("cannot write to the terminal");
+    }
+
+    // Waits for the end, reading the screen meanwhile into visto.
+    const Fine& attendiFine(std::string& visto)
+    {
+        return processo->attendiFine(processo->principale(), &visto);
+    }
+
+    // Ends the case: the program has ended (or is ended now, at the time
+    // limit) as expected, and the terminal is as it was before.
+    int concludi(const Fine& fine, int attesoStato, int attesoSegnale)
+    {
+        if (fine.scaduto)
             verifica(false, "the program did not end");
-            kill(terminale.programma, SIGKILL);
-            kill(terminale.sessione, SIGKILL);
-            waitpid(terminale.sessione, &stato, 0);
-        } else if (attesoSegnale != 0) {
-            verifica(WIFSIGNALED(stato) && WTERMSIG(stato) == attesoSegnale,
-                     std::string("the program was not ended by signal ") + strsignal(attesoSegnale));
-        } else {
-            verifica(WIFEXITED(stato) && WEXITSTATUS(stato) == attesoStato,
-                     "exit status " + std::to_string(WIFEXITED(stato) ? WEXITSTATUS(stato) : -1) + ", expected " +
-                         std::to_string(attesoStato));
+        else if (attesoSegnale != 0)
+            verifica(fine.perSegnale(attesoSegnale), "the program " + fine.descrivi() +
+                                                         ", expected the end by signal " + strsignal(attesoSegnale));
+        else
+            verifica(fine.conStato(attesoStato),
+                     "the program " + fine.descrivi() + ", expected exit status " + std::to_string(attesoStato));
+        if (!terminalePerso) {
+            tcflag_t ora = modi();
+            verifica(ora == modiIniziali,
+                     "the terminal was left " + descriviModi(ora) + ", it was " + descriviModi(modiIniziali));
+            const std::string resto = processo->resto();
+            verifica(resto.empty(), "left on the terminal for the shell to read: " + resto);
         }
-        tcflag_t dopo = modi(terminale);
-        verifica(dopo == terminale.modiIniziali, "the terminal was left " + descriviModi(dopo) + ", it was " +
-                                                     descriviModi(terminale.modiIniziali));
-        close(terminale.principale);
         if (fallimenti == 0)
             std::cout << caso << ": passed\n";
         return fallimenti == 0 ? 0 : 1;
     }
 
-    // The answers, then the pause's invitation after atteso.
-    bool finoAllaPausa()
+    int nonFinita() { return concludi(processo->attendiFine(), 0, 0); }
+
+    // The answers, and anything typed with them, then the pause's invitation
+    // after atteso.
+    bool finoAllaPausa(const std::string& conLeRisposte = "")
     {
-        const std::string invito = "Premere un tasto per continuare . . . ";
-        scrivi(terminale, risposte);
-        std::string visto = attendi(terminale, invito, 5000);
+        scrivi(risposte + conLeRisposte);
+        std::string visto = attendi(invito, 5000);
         verifica(visto.find(atteso + invito) != std::string::npos, "the pause's invitation after the expected text",
                  visto);
         return fallimenti == 0;
@@ -297,97 +190,173 @@ struct Prova {
 
     int primoPrompt()
     {
-        std::string visto = attendi(terminale, atteso, 5000);
+        std::string visto = attendi(atteso, 5000);
         verifica(visto.find(atteso) != std::string::npos, "the first prompt is not on the screen", visto);
-        kill(terminale.programma, SIGKILL);
-        int stato = 0;
-        waitpid(terminale.sessione, &stato, 0);
-        verifica(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL, "the program ended before it was killed");
-        close(terminale.principale);
+        kill(processo->pid(), SIGKILL);
+        const Fine& fine = processo->attendiFine();
+        verifica(fine.perSegnale(SIGKILL), "the program ended before it was killed: it " + fine.descrivi());
         return fallimenti == 0 ? 0 : 1;
     }
 
-    int pausaUnTasto()
+    int pausaUnTasto(const std::string& anticipato = "")
+    {
+        if (!finoAllaPausa(anticipato))
+            return nonFinita();
+        // Nothing typed: the program must still be waiting, silent.
+        std::string durante = attendi("", 300);
+        verifica(durante.empty(), "the program wrote while waiting for a key", durante);
+        verifica(!processo->finito(), "the program did not wait for a key");
+        verifica(unTasto(), "the pause does not hold the terminal in single-key mode");
+        scrivi("x");
+        std::string visto;
+        const Fine& fine = attendiFine(visto);
+        verifica(visto == "\r\n", "after the key, only a newline, the key not echoed", visto);
+        return concludi(fine, 0, 0);
+    }
+
+    int pausaFineDueVolte()
     {
         if (!finoAllaPausa())
-            return concludi(-1, 0, 0);
-        // Nothing typed: the program must still be waiting, silent.
-        std::string durante = attendi(terminale, "", 300);
-        verifica(durante.empty(), "the program wrote while waiting for a key", durante);
-        int stato = 0;
-        verifica(waitpid(terminale.sessione, &stato, WNOHANG) == 0, "the program did not wait for a key");
-        verifica((modi(terminale) & (ECHO | ICANON)) == 0, "the pause does not hold the terminal in single-key mode");
-        scrivi(terminale, "x");
-        std::string dopo;
-        stato = attendiFine(terminale, dopo, 5000);
-        verifica(dopo == "\r\n", "after the key, only a newline, the key not echoed", dopo);
-        return concludi(stato, 0, 0);
+            return nonFinita();
+        scrivi("\x04\x04");
+        std::string visto;
+        const Fine& fine = attendiFine(visto);
+        verifica(visto == "\r\n", "after Ctrl-D, only a newline", visto);
+        return concludi(fine, 0, 0);
     }
 
     int pausaSegnale(int segnale)
     {
         if (!finoAllaPausa())
-            return concludi(-1, 0, 0);
+            return nonFinita();
         if (segnale == SIGINT)
-            scrivi(terminale, "\x03");
+            scrivi("\x03");
         else if (segnale == SIGQUIT)
-            scrivi(terminale, "\x1c");
+            scrivi("\x1c");
         else
-            kill(terminale.programma, segnale);
-        std::string dopo;
-        return concludi(attendiFine(terminale, dopo, 5000), 0, segnale);
+            kill(processo->pid(), segnale);
+        std::string visto;
+        return concludi(attendiFine(visto), 0, segnale);
     }
 
     int pausaSospesa()
     {
         if (!finoAllaPausa())
-            return concludi(-1, 0, 0);
-        scrivi(terminale, "\x1a");
-        const pid_t programma = terminale.programma;
-        auto stop = [](const Terminale& t) { return fermato(t.programma); };
-        verifica(attendiCondizione(5000, stop, terminale), "Ctrl-Z did not stop the program");
-        tcflag_t fermo = modi(terminale);
-        verifica(fermo == terminale.modiIniziali, "while stopped the terminal is " + descriviModi(fermo) +
-                                                      ", it was " + descriviModi(terminale.modiIniziali));
-        kill(programma, SIGCONT);
-        auto unTasto = [](const Terminale& t) { return (modi(t) & (ECHO | ICANON)) == 0; };
-        verifica(attendiCondizione(5000, unTasto, terminale), "after SIGCONT the pause is not in single-key mode");
+            return nonFinita();
+        scrivi("\x1a");
+        verifica(processo->attendiChe([&] { return processo->fermo(); }), "Ctrl-Z did not stop the program");
+        tcflag_t fermo = modi();
+        verifica(fermo == modiIniziali,
+                 "while stopped the terminal is " + descriviModi(fermo) + ", it was " + descriviModi(modiIniziali));
+        kill(processo->pid(), SIGCONT);
+        verifica(processo->attendiChe([&] { return unTasto(); }), "after SIGCONT the pause is not in single-key mode");
         // A moment for the program to end, if it wrongly would.
-        attendi(terminale, "", 200);
-        int stato = 0;
-        verifica(waitpid(terminale.sessione, &stato, WNOHANG) == 0, "after SIGCONT the program did not wait");
-        scrivi(terminale, "x");
-        std::string dopo;
-        return concludi(attendiFine(terminale, dopo, 5000), 0, 0);
+        attendi("", 200);
+        verifica(!processo->finito(), "after SIGCONT the program did not wait");
+        scrivi("x");
+        std::string visto;
+        return concludi(attendiFine(visto), 0, 0);
     }
 
     int lettoreAndato(bool ignoraSIGPIPE)
     {
-        scrivi(terminale, risposte);
-        std::string visto = attendiSu(terminale.lettoreUscita, atteso, 5000);
+        scrivi(risposte);
+        std::string visto = attendiSu(processo->tubo(1), atteso, 5000);
         verifica(visto.find(atteso) != std::string::npos, "standard output did not carry the expected text", visto);
-        close(terminale.lettoreUscita);
-        scrivi(terminale, dopo);
+        processo->chiudiTubo(1);
+        scrivi(dopo);
         std::string schermo;
-        const int stato = attendiFine(terminale, schermo, 5000);
+        const Fine& fine = attendiFine(schermo);
         if (!ignoraSIGPIPE)
-            return concludi(stato, 0, SIGPIPE);
+            return concludi(fine, 0, SIGPIPE);
         const std::string riga = nomeProgramma + ": errore di scrittura: " + std::strerror(EPIPE) + "\r\n";
         verifica(schermo.find(riga) != std::string::npos, "the cause is not on the terminal", schermo);
-        return concludi(stato, 1, 0);
+        return concludi(fine, 1, 0);
+    }
+
+    int terminaleAndato()
+    {
+        scrivi(risposte);
+        auto allaPausa = [&] {
+            attendi("", 1);
+            return leggiTutto(fileUscita).find(atteso + invito) != std::string::npos && unTasto();
+        };
+        verifica(processo->attendiChe(allaPausa), "standard output did not show the pause's invitation after "
+                                                  "the expected text, with the terminal in single-key mode");
+        verifica(processo->attendiSonno(), "the program did not wait for its key");
+        kill(-processo->pid(), SIGHUP);
+        attendi("", 200);
+        const bool finito = processo->finito();
+        verifica(!finito, "SIGHUP, ignored, ended the program: it " + processo->fine().descrivi());
+        terminalePerso = true;
+        processo->chiudiTerminale();
+        return concludi(processo->attendiFine(), 1, 0);
     }
 
     int fineDueVolte()
     {
-        std::string visto = attendi(terminale, atteso, 5000);
+        std::string visto = attendi(atteso, 5000);
         verifica(visto.find(atteso) != std::string::npos, "the first question is not on the screen", visto);
-        scrivi(terminale, "5\x04\x04");
-        std::string dopo;
-        int stato = attendiFine(terminale, dopo, 5000);
-        verifica(dopo.find(risposte) != std::string::npos, "the second question is not on the screen", dopo);
-        return concludi(stato, 1, 0);
+        scrivi("5\x04\x04");
+        std::string dopoFine;
+        const Fine& fine = attendiFine(dopoFine);
+        verifica(dopoFine.find(risposte) != std::string::npos, "the second question is not on the screen", dopoFine);
+        return concludi(fine, 1, 0);
     }
 };
+
+// A case: how the program is started, and what is done with it.
+struct Caso {
+    std::string nome;
+    std::function<void(Avvio&, Prova&)> prepara;
+    std::function<int(Prova&)> esegui;
+};
+
+std::vector<Caso> casi()
+{
+    auto comeSempre = [](Avvio&, Prova&) {};
+    std::vector<Caso> elenco = {
+        {"primo_prompt", comeSempre, [](Prova& p) { return p.primoPrompt(); }},
+        {"pausa_un_tasto", comeSempre, [](Prova& p) { return p.pausaUnTasto(); }},
+        {"pausa_non_bloccante", [](Avvio& a, Prova&) { a.terminale.nonBloccante = true; },
+         [](Prova& p) { return p.pausaUnTasto(); }},
+        {"pausa_tasto_anticipato", comeSempre, [](Prova& p) { return p.pausaUnTasto("x"); }},
+        {"pausa_fine_due_volte", comeSempre, [](Prova& p) { return p.pausaFineDueVolte(); }},
+        {"pausa_sospesa", comeSempre, [](Prova& p) { return p.pausaSospesa(); }},
+        {"pausa_lettore_andato",
+         [](Avvio& a, Prova&) {
+             a.uscita = suTubo();
+             a.ignorati = {SIGPIPE};
+         },
+         [](Prova& p) { return p.lettoreAndato(true); }},
+        {"pausa_lettore_andato_SIGPIPE", [](Avvio& a, Prova&) { a.uscita = suTubo(); },
+         [](Prova& p) { return p.lettoreAndato(false); }},
+        {"pausa_terminale_perso",
+         [](Avvio& a, Prova& p) {
+             char cartella[] = "/tmp/terminale.XXXXXX";
+             if (mkdtemp(cartella) == nullptr)
+                 errore("cannot make a temporary directory");
+             p.cartella = cartella;
+             p.fileUscita = p.cartella + "/uscita";
+             a.uscita = suFile(p.fileUscita);
+             a.ignorati = {SIGHUP};
+         },
+         [](Prova& p) { return p.terminaleAndato(); }},
+        {"fine_due_volte", comeSempre, [](Prova& p) { return p.fineDueVolte(); }},
+    };
+    const struct {
+        const char* nome;
+        int segnale;
+    } segnali[] = {{"SIGINT", SIGINT},   {"SIGQUIT", SIGQUIT}, {"SIGTERM", SIGTERM},   {"SIGHUP", SIGHUP},
+                   {"SIGPIPE", SIGPIPE}, {"SIGALRM", SIGALRM}, {"SIGUSR1", SIGUSR1},   {"SIGUSR2", SIGUSR2},
+                   {"SIGXCPU", SIGXCPU}, {"SIGVTALRM", SIGVTALRM}, {"SIGPROF", SIGPROF}};
+    for (const auto& segnale : segnali) {
+        const int numero = segnale.segnale;
+        elenco.push_back({std::string("pausa_") + segnale.nome, comeSempre,
+                          [numero](Prova& p) { return p.pausaSegnale(numero); }});
+    }
+    return elenco;
+}
 
 }
 
@@ -395,52 +364,32 @@ int main(int argc, char** argv)
 {
     std::string programma;
     Prova prova;
-    for (int i = 1; i < argc; i++) {
-        const std::string argomento = argv[i];
-        const auto [nome, valore] = leggiOpzione(argomento);
-        if (nome == "--programma")
-            programma = valore;
-        else if (nome == "--caso")
-            prova.caso = valore;
-        else if (nome == "--risposte")
-            prova.risposte = decodifica(valore);
-        else if (nome == "--atteso")
-            prova.atteso = decodifica(valore);
-        else if (nome == "--dopo")
-            prova.dopo = decodifica(valore);
-        else
-            errore("unknown option " + argomento);
-    }
+    leggiOpzioni(argc, argv, {
+        testo("--programma", programma),
+        testo("--caso", prova.caso),
+        decodificato("--risposte", prova.risposte),
+        decodificato("--atteso", prova.atteso),
+        decodificato("--dopo", prova.dopo),
+    });
     if (programma.empty() || prova.caso.empty())
         errore("--programma and --caso are required");
-    prova.nomeProgramma = programma.substr(programma.find_last_of('/') + 1);
+    prova.nomeProgramma = std::filesystem::path(programma).filename().string();
+    const std::vector<Caso> elenco = casi();
+    auto caso = std::find_if(elenco.begin(), elenco.end(), [&](const Caso& c) { return c.nome == prova.caso; });
+    if (caso == elenco.end())
+        errore("unknown case " + prova.caso);
 
-    const struct {
-        const char* nome;
-        int segnale;
-    } segnali[] = {{"pausa_SIGINT", SIGINT},   {"pausa_SIGQUIT", SIGQUIT},     {"pausa_SIGTERM", SIGTERM},
-                   {"pausa_SIGHUP", SIGHUP},   {"pausa_SIGPIPE", SIGPIPE},     {"pausa_SIGALRM", SIGALRM},
-                   {"pausa_SIGUSR1", SIGUSR1}, {"pausa_SIGUSR2", SIGUSR2},     {"pausa_SIGXCPU", SIGXCPU},
-                   {"pausa_SIGVTALRM", SIGVTALRM}, {"pausa_SIGPROF", SIGPROF}};
-    Flussi flussi;
-    flussi.nonBloccante = prova.caso == "pausa_non_bloccante";
-    flussi.uscitaTubo = prova.caso.rfind("pausa_lettore_andato", 0) == 0;
-    flussi.ignoraSIGPIPE = prova.caso == "pausa_lettore_andato";
-    prova.terminale = avvia(programma, flussi);
-    if (prova.caso == "primo_prompt")
-        return prova.primoPrompt();
-    if (prova.caso == "pausa_un_tasto" || prova.caso == "pausa_non_bloccante")
-        return prova.pausaUnTasto();
-    if (prova.caso == "pausa_sospesa")
-        return prova.pausaSospesa();
-    if (prova.caso == "fine_due_volte")
-        return prova.fineDueVolte();
-    if (flussi.uscitaTubo)
-        return prova.lettoreAndato(flussi.ignoraSIGPIPE);
-    for (const auto& caso : segnali) {
-        if (prova.caso == caso.nome)
-            return prova.pausaSegnale(caso.segnale);
-    }
-    kill(prova.terminale.programma, SIGKILL);
-    errore("unknown case " + prova.caso);
+    Avvio avvio;
+    avvio.programma = programma;
+    avvio.terminale.presente = true;
+    avvio.terminale.lavoro = true;
+    avvio.limite = std::chrono::seconds(20);
+    caso->prepara(avvio, prova);
+    prova.processo = std::make_unique<Processo>(avvio);
+    prova.modiIniziali = prova.modi();
+    const int esito = caso->esegui(prova);
+    prova.processo.reset();
+    if (!prova.cartella.empty())
+        std::filesystem::remove_all(prova.cartella);
+    return esito;
 }
