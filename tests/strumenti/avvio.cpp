@@ -19,35 +19,6 @@
 
 namespace fs = std::filesystem;
 
-Flusso suFile(const std::string& percorso)
-{
-    return {Flusso::Tipo::file, percorso};
-}
-
-Flusso suCartella(const std::string& percorso)
-{
-    return {Flusso::Tipo::cartella, percorso};
-}
-
-Flusso suTubo(bool nonBloccante)
-{
-    Flusso flusso{Flusso::Tipo::tubo, ""};
-    flusso.nonBloccante = nonBloccante;
-    return flusso;
-}
-
-Flusso tuboSenzaLettore()
-{
-    Flusso flusso{Flusso::Tipo::tubo, ""};
-    flusso.senzaLettore = true;
-    return flusso;
-}
-
-Flusso chiuso()
-{
-    return {Flusso::Tipo::chiuso, ""};
-}
-
 bool Fine::conStato(int atteso) const
 {
     return !scaduto && WIFEXITED(stato) && WEXITSTATUS(stato) == atteso;
@@ -74,17 +45,11 @@ using Orologio = std::chrono::steady_clock;
 // Everything the child needs, made before the fork: after it, the child only
 // makes system calls.
 struct Preparato {
+    const Avvio& avvio;
     std::vector<std::string> parole;
     std::vector<char*> argomenti;
-    bool conEmulatore = false;
-    std::string cartella;
     int descrittori[3] = {-1, -1, -1}; // dup2'ed onto 0, 1, 2
     bool chiudi[3] = {false, false, false};
-    bool terminaleNonBloccante = false;
-    std::vector<int> ignorati;
-    rlim_t pila = 0;
-    rlim_t memoria = 0;
-    rlim_t file = 0;
 };
 
 // A descriptor of the tool, closed on exec, and above the standard three, so
@@ -117,7 +82,8 @@ void limita(int risorsa, rlim_t valore)
 // The program's side of the start, in the child.
 [[noreturn]] void eseguiFiglio(const Preparato& preparato)
 {
-    if (preparato.terminaleNonBloccante)
+    const Avvio& avvio = preparato.avvio;
+    if (avvio.terminale.presente && avvio.terminale.nonBloccante)
         fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
     for (int i = 0; i < 3; i++) {
         if (preparato.descrittori[i] >= 0 && dup2(preparato.descrittori[i], i) < 0)
@@ -125,27 +91,27 @@ void limita(int risorsa, rlim_t valore)
         if (preparato.chiudi[i])
             close(i);
     }
-    if (!preparato.cartella.empty() && chdir(preparato.cartella.c_str()) != 0)
+    if (!avvio.cartella.empty() && chdir(avvio.cartella.c_str()) != 0)
         _exit(127);
     // Nothing of the tool's own signal handling reaches the program.
     for (int segnale = 1; segnale < NSIG; segnale++) {
         if (segnale != SIGKILL && segnale != SIGSTOP)
             signal(segnale, SIG_DFL);
     }
-    for (int segnale : preparato.ignorati)
+    for (int segnale : avvio.ignorati)
         signal(segnale, SIG_IGN);
     sigset_t tutti;
     sigfillset(&tutti);
     sigprocmask(SIG_UNBLOCK, &tutti, nullptr);
     limita(RLIMIT_CORE, 0);
     // The address space last: little of it may be left for anything after.
-    if (preparato.file != 0)
-        limita(RLIMIT_FSIZE, preparato.file);
-    if (preparato.pila != 0)
-        limita(RLIMIT_STACK, preparato.pila);
-    if (preparato.memoria != 0)
-        limita(RLIMIT_AS, preparato.memoria);
-    if (preparato.conEmulatore)
+    if (avvio.file != 0)
+        limita(RLIMIT_FSIZE, avvio.file);
+    if (avvio.pila != 0)
+        limita(RLIMIT_STACK, avvio.pila);
+    if (avvio.memoria != 0)
+        limita(RLIMIT_AS, avvio.memoria);
+    if (!avvio.emulatore.empty())
         execvp(preparato.argomenti[0], preparato.argomenti.data());
     else
         execv(preparato.argomenti[0], preparato.argomenti.data());
@@ -215,21 +181,14 @@ char statoDi(pid_t processo)
 Processo::Processo(const Avvio& avvio)
 {
     const bool conTerminale = avvio.terminale.presente;
-    Preparato preparato;
+    Preparato preparato{avvio, {}, {}};
     eseguibile = fs::weakly_canonical(fs::absolute(avvio.programma)).string();
-    preparato.conEmulatore = !avvio.emulatore.empty();
-    if (preparato.conEmulatore)
+    if (!avvio.emulatore.empty())
         preparato.parole.push_back(avvio.emulatore);
     preparato.parole.push_back(fs::absolute(avvio.programma).string());
     for (std::string& parola : preparato.parole)
         preparato.argomenti.push_back(parola.data());
     preparato.argomenti.push_back(nullptr);
-    preparato.cartella = avvio.cartella;
-    preparato.terminaleNonBloccante = conTerminale && avvio.terminale.nonBloccante;
-    preparato.ignorati = avvio.ignorati;
-    preparato.pila = avvio.pila;
-    preparato.memoria = avvio.memoria;
-    preparato.file = avvio.file;
 
     // Every descriptor made here: the leader of a job closes them all.
     std::vector<int> fatti;
@@ -278,15 +237,11 @@ Processo::Processo(const Avvio& avvio)
         fatti.push_back(restoLetto);
     }
     scadenza = Orologio::now() + avvio.limite;
-    if (conTerminale) {
-        winsize dimensioni{};
-        dimensioni.ws_row = avvio.terminale.righe;
-        dimensioni.ws_col = avvio.terminale.colonne;
-        const bool conDimensioni = dimensioni.ws_row != 0 || dimensioni.ws_col != 0;
-        figlio = forkpty(&terminale, nullptr, nullptr, conDimensioni ? &dimensioni : nullptr);
-    } else {
-        figlio = fork();
-    }
+    // A new terminal's size is 0 by 0 unless given.
+    winsize dimensioni{};
+    dimensioni.ws_row = avvio.terminale.righe;
+    dimensioni.ws_col = avvio.terminale.colonne;
+    figlio = conTerminale ? forkpty(&terminale, nullptr, nullptr, &dimensioni) : fork();
     if (figlio < 0)
         errore("cannot start the program");
     if (figlio == 0) {

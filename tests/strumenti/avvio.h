@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -24,23 +25,23 @@ struct Flusso {
         cartella,  // percorso opened as a directory
     };
     Tipo tipo = Tipo::ereditato;
-    std::string percorso;
+    std::string percorso = {};
     // The flag is on the program's end of the pipe, which only it uses.
     bool nonBloccante = false;
     // An output pipe whose reader has gone before the program starts.
     bool senzaLettore = false;
 };
 
-Flusso suFile(const std::string& percorso);
-Flusso suCartella(const std::string& percorso);
-Flusso suTubo(bool nonBloccante = false);
-Flusso tuboSenzaLettore();
-Flusso chiuso();
+inline Flusso suFile(std::string percorso) { return {Flusso::Tipo::file, std::move(percorso)}; }
+inline Flusso suCartella(std::string percorso) { return {Flusso::Tipo::cartella, std::move(percorso)}; }
+inline Flusso suTubo(bool nonBloccante = false) { return {Flusso::Tipo::tubo, "", nonBloccante}; }
+inline Flusso tuboSenzaLettore() { return {Flusso::Tipo::tubo, "", false, true}; }
+inline Flusso chiuso() { return {Flusso::Tipo::chiuso}; }
 
 // A pseudo-terminal for the program.
 struct Pseudoterminale {
     bool presente = false;
-    unsigned short righe = 0; // 0 for both: the system's size
+    unsigned short righe = 0;
     unsigned short colonne = 0;
     // As a shell with job control starts it: the terminal's foreground job,
     // in a process group of its own, its parent the session's leader, which
