@@ -385,6 +385,16 @@ bool Processo::fermo() const
     return statoDi(programma) == 'T';
 }
 
+bool Processo::nonBloccante(int flusso) const
+{
+    std::ifstream file("/proc/" + std::to_string(programma) + "/fdinfo/" + std::to_string(flusso));
+    std::string campo;
+    while (file >> campo && campo != "flags:") {
+    }
+    unsigned long modi = 0;
+    return file >> std::oct >> modi && (modi & O_NONBLOCK) != 0;
+}
+
 std::string Processo::resto()
 {
     if (restoLetto < 0 || !finito())

@@ -111,6 +111,8 @@ public:
     bool attendiSonno(const std::string& aperto = "");
     // Stopped by a signal (Ctrl-Z).
     bool fermo() const;
+    // The program's standard stream 0, 1 or 2 is non-blocking, as it sees it.
+    bool nonBloccante(int flusso) const;
     // With a job on a terminal, once it has ended: what the session's leader
     // found left on the terminal, as the shell would read it next.
     std::string resto();

@@ -140,17 +140,25 @@ Esito esegui(const Opzioni& opzioni, const fs::path& base, const std::string& no
             errore("the program neither waited nor ended within the time limit");
     };
 
+    // The set-up the program sees, lest a test pass without its edge.
+    auto nonBloccante = [&](int flusso) {
+        if (!processo.finito() && !processo.nonBloccante(flusso))
+            errore("the program's stream " + std::to_string(flusso) + " is not non-blocking");
+    };
     Esito esito;
     if (come.ingressoDa == "tubo_non_bloccante") {
         attendiSonno();
+        nonBloccante(0);
         // A program that has ended no longer reads: what is written is lost.
         const std::string& testo = opzioni.ingresso;
         if (!testo.empty() && write(processo.tubo(0), testo.data(), testo.size()) < 0 && errno != EPIPE)
             errore("cannot write the input");
         processo.chiudiTubo(0);
     }
-    if (come.uscitaSu == "tubo_non_bloccante")
+    if (come.uscitaSu == "tubo_non_bloccante") {
         attendiSonno();
+        nonBloccante(1);
+    }
     if (come.fifo) {
         // The program waits in its open, for the pipe's other end. Opened
         // here for reading and writing, the pipe is both, for a program that

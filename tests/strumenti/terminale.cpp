@@ -112,6 +112,7 @@ struct Prova {
     std::unique_ptr<Processo> processo;
     tcflag_t modiIniziali = 0;
     bool terminalePerso = false;
+    bool nonBloccante = false;
     int fallimenti = 0;
 
     void verifica(bool condizione, const std::string& cosa, const std::string& visto = "")
@@ -207,6 +208,8 @@ struct Prova {
         verifica(durante.empty(), "the program wrote while waiting for a key", durante);
         verifica(!processo->finito(), "the program did not wait for a key");
         verifica(unTasto(), "the pause does not hold the terminal in single-key mode");
+        verifica(processo->nonBloccante(0) == nonBloccante, nonBloccante ? "the terminal is not non-blocking"
+                                                                          : "the terminal is non-blocking");
         scrivi("x");
         std::string visto;
         const Fine& fine = attendiFine(visto);
@@ -318,7 +321,7 @@ std::vector<Caso> casi()
     std::vector<Caso> elenco = {
         {"primo_prompt", comeSempre, [](Prova& p) { return p.primoPrompt(); }},
         {"pausa_un_tasto", comeSempre, [](Prova& p) { return p.pausaUnTasto(); }},
-        {"pausa_non_bloccante", [](Avvio& a, Prova&) { a.terminale.nonBloccante = true; },
+        {"pausa_non_bloccante", [](Avvio& a, Prova& p) { a.terminale.nonBloccante = p.nonBloccante = true; },
          [](Prova& p) { return p.pausaUnTasto(); }},
         {"pausa_tasto_anticipato", comeSempre, [](Prova& p) { return p.pausaUnTasto("x"); }},
         {"pausa_fine_due_volte", comeSempre, [](Prova& p) { return p.pausaFineDueVolte(); }},
