@@ -332,7 +332,7 @@ const Fine& Processo::attendiFine(int da, std::string* letto)
 {
     auto leggi = [&](int attesa) {
         pollfd pronto = {da, POLLIN, 0};
-        if (da < 0 || poll(&pronto, 1, attesa) <= 0)
+        if (da < 0 || letto == nullptr || poll(&pronto, 1, attesa) <= 0)
             return false;
         char blocco[65536];
         ssize_t letti = read(da, blocco, sizeof blocco);
