@@ -82,11 +82,6 @@ function(sessione programma caso stato)
     set_property(GLOBAL APPEND PROPERTY SESSIONI_DELLA_GUIDA ${programma}=${file})
 endfunction()
 
-# The console helpers' pause, seen between two reads.
-add_executable(prova_pausa prova_pausa.cpp)
-target_link_libraries(prova_pausa PRIVATE console opzioni)
-set_target_properties(prova_pausa PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-
 file(GLOB elenchi_di_casi CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/casi/*.cmake)
 foreach(elenco ${elenchi_di_casi})
     include(${elenco})

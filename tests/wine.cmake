@@ -1,7 +1,7 @@
 # The transcript tests of the Windows build: every case runs its Windows
 # program under Wine (CMAKE_CROSSCOMPILING_EMULATOR), driven by the runner of
 # a native build, which reads the output as a Windows console writes it (see
-# --console-windows in trascrizione.cpp).
+# --console-windows in strumenti/trascrizione.cpp).
 set(TRASCRIZIONE_NATIVA ${PROJECT_SOURCE_DIR}/build/tests/trascrizione CACHE FILEPATH
     "The transcript runner of a native build of the project")
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
@@ -41,22 +41,11 @@ if(PROGRAMMI_WINDOWS)
 endif()
 include(trascrizioni.cmake)
 
-# What only Windows does with its input, in cases of quattro_in_fila (its opening is declared in casi/).
-
-# Ctrl-Z (0x1A) ends the input of a console, or of a text-mode file, wherever it stands, as the end of input does.
-caso(quattro_in_fila ctrl_z_subito [[\x1a0 0 1 1 2 2 3\n]] [[\n]] 1)
-caso(quattro_in_fila ctrl_z_dopo_una_mossa [[0\r\n\x1a\r\n0\r\n]]
-    [[\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 1 0 0 0 0 0 0\n]]
-    [[GIOCATORE 2 => Inserisci colonna (0-6): \n]] 1)
-
-# A whole match typed with CR LF line ends, as a file written on Windows has.
-caso(quattro_in_fila righe_crlf [[0\r\n0\r\n1\r\n1\r\n2\r\n2\r\n3\r\n]] COME vittoria_riga 0)
-
 # The Windows console. Started from a terminal, a program gets from Wine a
 # console drawn on that terminal, and its standard input is that console: the
 # answers are typed with Enter, CLS clears the screen, and PAUSE writes the
 # command processor's invitation and waits for one key. The screen reader of
-# the native build types at the program and reads the screen (schermo.cpp).
+# the native build types at the program and reads the screen (strumenti/schermo.cpp).
 # console_windows(<program> [--domanda=<question> --risposta=<answer>]... [--riga=<row>]...):
 # the answers typed at their questions, then the rows on the screen above the
 # pause's invitation; the pause must wait, one key end it, and the status be 0.

@@ -1,3 +1,9 @@
+# The console helpers' pause, seen between two reads, in a test program of its
+# own beside the test tools.
+add_executable(prova_pausa ${CMAKE_CURRENT_LIST_DIR}/../prova_pausa.cpp)
+target_link_libraries(prova_pausa PRIVATE console opzioni)
+set_target_properties(prova_pausa PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+
 # The test program writes nothing of its own before its first read.
 apertura(prova_pausa [[]])
 string(REPEAT "0123456789" 3000 cifre)

@@ -19,3 +19,15 @@ caso(quattro_in_fila tutte_su_una_riga [[0 0 1 1 2 2 3]] COME vittoria_riga 0)
 
 # No input at all: the opening lines, the first prompt, a newline, status 1.
 caso(quattro_in_fila nessun_ingresso [[]] [[\n]] 1)
+
+# What only Windows does with its input: rows of the Windows build alone.
+if(CMAKE_CROSSCOMPILING)
+    # Ctrl-Z (0x1A) ends the input of a console, or of a text-mode file, wherever it stands, as the end of input does.
+    caso(quattro_in_fila ctrl_z_subito [[\x1a0 0 1 1 2 2 3\n]] [[\n]] 1)
+    caso(quattro_in_fila ctrl_z_dopo_una_mossa [[0\r\n\x1a\r\n0\r\n]]
+        [[\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 1 0 0 0 0 0 0\n]]
+        [[GIOCATORE 2 => Inserisci colonna (0-6): \n]] 1)
+
+    # A whole match typed with CR LF line ends, as a file written on Windows has.
+    caso(quattro_in_fila righe_crlf [[0\r\n0\r\n1\r\n1\r\n2\r\n2\r\n3\r\n]] COME vittoria_riga 0)
+endif()

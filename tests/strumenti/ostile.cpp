@@ -11,33 +11,22 @@
 // a fixed seed, so a failure can be reproduced: the input of a failed stream
 // is kept in the current directory and the way to run it again is printed.
 // --flusso runs only the stream of that name.
-#include <cerrno>
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "avvio.h"
 #include "strumenti.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Flusso {
+struct FlussoOstile {
     std::string nome;
     std::string ingresso;
     std::string file;
@@ -154,10 +143,10 @@ std::string contenutoFile(Casuale& caso, int indice)
     }
 }
 
-std::vector<Flusso> flussi(std::uint32_t seme, bool conFile)
+std::vector<FlussoOstile> flussi(std::uint32_t seme, bool conFile)
 {
     Casuale caso(seme);
-    std::vector<Flusso> elenco;
+    std::vector<FlussoOstile> elenco;
     elenco.push_back({"vuoto", "", ""});
     std::string spazi;
     for (int i = 0; i < 3000; i++)
@@ -193,83 +182,60 @@ struct Opzioni {
 Opzioni leggiArgomenti(int argc, char** argv)
 {
     Opzioni opzioni;
-    for (int i = 1; i < argc; i++) {
-        const std::string argomento = argv[i];
-        const auto [nome, valore] = leggiOpzione(argomento);
-        if (nome == "--programma")
-            opzioni.programma = valore;
-        else if (nome == "--file-casuale")
-            opzioni.fileCasuale = valore;
-        else if (nome == "--flusso")
-            opzioni.soloFlusso = valore;
-        else if (nome == "--seme")
-            opzioni.seme = static_cast<std::uint32_t>(std::strtoul(valore.c_str(), nullptr, 10));
-        else if (nome == "--limite")
-            opzioni.limite = std::atoi(valore.c_str());
-        else
-            errore("unknown option " + argomento);
-    }
+    leggiOpzioni(argc, argv, {
+        testo("--programma", opzioni.programma),
+        testo("--file-casuale", opzioni.fileCasuale),
+        testo("--flusso", opzioni.soloFlusso),
+        conValore("--seme",
+                  [&](const std::string& valore) {
+                      opzioni.seme = static_cast<std::uint32_t>(std::strtoul(valore.c_str(), nullptr, 10));
+                  }),
+        intero("--limite", opzioni.limite),
+    });
     if (opzioni.programma.empty() || opzioni.limite <= 0)
         errore("--programma is required; --limite must be positive");
     return opzioni;
 }
 
-struct Esecuzione {
-    pid_t figlio = 0;
-    std::chrono::steady_clock::time_point scadenza;
-    fs::path lavoro;
-    fs::path errori;
-};
-
-// Starts the program on one stream; the program may not grow a file beyond
-// a size that no legitimate run reaches, nor leave a core dump.
-Esecuzione avvia(const std::string& programma, const Opzioni& opzioni, const Flusso& flusso,
-                 std::size_t indice, const fs::path& base)
+// One run on one stream, in a fresh working directory; the program may not
+// grow a file beyond a size that no legitimate run reaches.
+Fine esegui(const std::string& programma, const Opzioni& opzioni, const FlussoOstile& flusso, std::size_t indice,
+            const fs::path& base, std::string& errori)
 {
-    Esecuzione esecuzione;
     const std::string numero = std::to_string(indice);
     const fs::path ingresso = base / ("ingresso-" + numero);
-    esecuzione.lavoro = base / ("lavoro-" + numero);
-    esecuzione.errori = base / ("errori-" + numero);
+    const fs::path lavoro = base / ("lavoro-" + numero);
+    const fs::path fileErrori = base / ("errori-" + numero);
     scriviTutto(ingresso, flusso.ingresso);
-    fs::create_directory(esecuzione.lavoro);
+    fs::create_directory(lavoro);
     if (!opzioni.fileCasuale.empty())
-        scriviTutto(esecuzione.lavoro / opzioni.fileCasuale, flusso.file);
+        scriviTutto(lavoro / opzioni.fileCasuale, flusso.file);
 
-    esecuzione.figlio = fork();
-    if (esecuzione.figlio < 0)
-        errore("fork failed");
-    if (esecuzione.figlio == 0) {
-        rlimit file = {64L << 20, 64L << 20};
-        rlimit nucleo = {0, 0};
-        int in = open(ingresso.c_str(), O_RDONLY);
-        int out = open("/dev/null", O_WRONLY);
-        int err = open(esecuzione.errori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-            chdir(esecuzione.lavoro.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &file) != 0 ||
-            setrlimit(RLIMIT_CORE, &nucleo) != 0)
-            _exit(127);
-        std::string percorso = programma;
-        char* argomenti[] = {percorso.data(), nullptr};
-        execv(percorso.c_str(), argomenti);
-        _exit(127);
-    }
-    esecuzione.scadenza = std::chrono::steady_clock::now() + std::chrono::seconds(opzioni.limite);
-    return esecuzione;
+    Avvio avvio;
+    avvio.programma = programma;
+    avvio.cartella = lavoro.string();
+    avvio.ingresso = suFile(ingresso.string());
+    avvio.uscita = suFile("/dev/null");
+    avvio.errori = suFile(fileErrori.string());
+    avvio.file = 64L << 20;
+    avvio.limite = std::chrono::seconds(opzioni.limite);
+    const Fine fine = Processo(avvio).attendiFine();
+    errori = leggiTutto(fileErrori);
+    std::error_code ignorato;
+    fs::remove_all(lavoro, ignorato);
+    return fine;
 }
 
 // What went wrong in a run that has ended, or an empty text.
-std::string esito(int stato, bool scaduto, const std::string& errori, int limite)
+std::string esito(const Fine& fine, const std::string& errori, int limite)
 {
     std::string motivo;
-    if (scaduto)
+    if (fine.scaduto)
         motivo = "did not end within " + std::to_string(limite) + " s";
-    else if (WIFSIGNALED(stato))
-        motivo = "ended by signal " + std::to_string(WTERMSIG(stato)) + " (" + strsignal(WTERMSIG(stato)) + ")";
-    else if (WEXITSTATUS(stato) == 127)
+    else if (fine.conStato(127))
         motivo = "could not be started (status 127)";
-    else if (WEXITSTATUS(stato) != 0 && WEXITSTATUS(stato) != 1)
-        motivo = "exit status " + std::to_string(WEXITSTATUS(stato)) + ", expected 0 or 1";
+    else if (!fine.conStato(0) && !fine.conStato(1))
+        motivo = fine.descrivi() + ", expected exit status 0 or 1";
     if (!errori.empty()) {
         if (!motivo.empty())
             motivo += "; ";
@@ -279,7 +245,7 @@ std::string esito(int stato, bool scaduto, const std::string& errori, int limite
 }
 
 void riferisci(const std::string& nome, const std::string& programma, const Opzioni& opzioni,
-               const Flusso& flusso, const std::string& motivo)
+               const FlussoOstile& flusso, const std::string& motivo)
 {
     const std::string conservato = "ostile-" + nome + "-" + flusso.nome;
     scriviTutto(conservato + ".in", flusso.ingresso);
@@ -305,10 +271,10 @@ int main(int argc, char** argv)
     const std::string programma = fs::absolute(opzioni.programma).lexically_normal().string();
     const std::string nome = fs::path(programma).filename().string();
 
-    std::vector<Flusso> elenco = flussi(opzioni.seme, !opzioni.fileCasuale.empty());
+    std::vector<FlussoOstile> elenco = flussi(opzioni.seme, !opzioni.fileCasuale.empty());
     if (!opzioni.soloFlusso.empty()) {
-        std::vector<Flusso> scelti;
-        for (Flusso& flusso : elenco) {
+        std::vector<FlussoOstile> scelti;
+        for (FlussoOstile& flusso : elenco) {
             if (flusso.nome == opzioni.soloFlusso)
                 scelti.push_back(std::move(flusso));
         }
@@ -329,30 +295,13 @@ int main(int argc, char** argv)
     int fallimenti = 0;
     std::size_t prossimo = 0;
     for (; prossimo < elenco.size() && fallimenti < troppiFallimenti; prossimo++) {
-        Esecuzione esecuzione = avvia(programma, opzioni, elenco[prossimo], prossimo, base);
-        int stato = 0;
-        bool scaduto = false;
-        for (;;) {
-            pid_t finito = waitpid(esecuzione.figlio, &stato, WNOHANG);
-            if (finito < 0 && errno != EINTR)
-                errore("waitpid failed");
-            if (finito == esecuzione.figlio)
-                break;
-            if (std::chrono::steady_clock::now() > esecuzione.scadenza) {
-                scaduto = true;
-                kill(esecuzione.figlio, SIGKILL);
-                waitpid(esecuzione.figlio, &stato, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        const std::string motivo = esito(stato, scaduto, leggiTutto(esecuzione.errori), opzioni.limite);
+        std::string errori;
+        const Fine fine = esegui(programma, opzioni, elenco[prossimo], prossimo, base, errori);
+        const std::string motivo = esito(fine, errori, opzioni.limite);
         if (!motivo.empty()) {
             riferisci(nome, programma, opzioni, elenco[prossimo], motivo);
             fallimenti++;
         }
-        std::error_code ignorato;
-        fs::remove_all(esecuzione.lavoro, ignorato);
     }
 
     std::error_code ignorato;

@@ -27,39 +27,19 @@
 // pause ("Premere un tasto per continuare . . . \n"), one line of the command
 // processor's ending in ". ", with or without its newline. Files left behind
 // are still compared byte for byte.
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "avvio.h"
 #include "sessione.h"
 #include "strumenti.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::pair<std::string, std::string> nomeEValore(const std::string& testo)
-{
-    std::size_t uguale = testo.find('=');
-    if (uguale == std::string::npos || uguale == 0)
-        errore("expected NAME=VALUE, got: " + testo);
-    return {testo.substr(0, uguale), testo.substr(uguale + 1)};
-}
 
 void riportaDifferenza(const std::string& cosa, const std::string& atteso, const std::string& ottenuto)
 {
@@ -194,48 +174,39 @@ Caso leggiArgomenti(int argc, char** argv)
     bool ingressoDaSessione = false;
     bool uscitaDaSessione = false;
     std::string cartellaProgramma;
-    for (int i = 1; i < argc; i++) {
-        const std::string argomento = argv[i];
-        const auto [nome, valore] = leggiOpzione(argomento);
-        if (nome == "--programma")
-            caso.programma = valore;
-        else if (nome == "--cartella-programma")
-            cartellaProgramma = valore;
-        else if (nome == "--emulatore")
-            caso.emulatore = valore;
-        else if (nome == "--ingresso")
-            caso.ingresso = decodifica(valore), fileIngresso.clear(), ingresso = true;
-        else if (nome == "--ingresso-file")
-            fileIngresso = valore, ingressoDaSessione = false, ingresso = true;
-        else if (nome == "--ingresso-sessione")
-            fileIngresso = valore, ingressoDaSessione = true, ingresso = true;
-        else if (nome == "--uscita")
-            caso.uscita = decodifica(valore), fileUscita.clear(), uscita = true;
-        else if (nome == "--uscita-file")
-            fileUscita = valore, uscitaDaSessione = false, uscita = true;
-        else if (nome == "--uscita-sessione")
-            fileUscita = valore, uscitaDaSessione = true, uscita = true;
-        else if (nome == "--stato")
-            caso.stato = std::atoi(valore.c_str());
-        else if (nome == "--limite")
-            caso.limite = std::atoi(valore.c_str());
-        else if (nome == "--file") {
-            auto [file, contenuto] = nomeEValore(valore);
-            caso.file.emplace_back(file, decodifica(contenuto));
-        } else if (nome == "--cartella")
-            caso.cartelle.push_back(valore);
-        else if (nome == "--collegamento")
-            caso.collegamenti.push_back(nomeEValore(valore));
-        else if (nome == "--atteso") {
-            auto [file, contenuto] = nomeEValore(valore);
-            caso.attesi.emplace_back(file, decodifica(contenuto));
-        } else if (nome == "--assente")
-            caso.assenti.push_back(valore);
-        else if (argomento == "--console-windows")
-            caso.consoleWindows = true;
-        else
-            errore("unknown option " + argomento);
-    }
+    auto daFile = [](std::string& file, bool& daSessione, bool sessione, bool& dato) {
+        return [&file, &daSessione, sessione, &dato](const std::string& valore) {
+            file = valore, daSessione = sessione, dato = true;
+        };
+    };
+    auto diretto = [](std::string& testo, std::string& file, bool& dato) {
+        return [&](const std::string& valore) { testo = decodifica(valore), file.clear(), dato = true; };
+    };
+    auto coppia = [](auto& elenco, bool decodificato) {
+        return [&elenco, decodificato](const std::string& valore) {
+            auto [nome, contenuto] = nomeEValore(valore);
+            elenco.emplace_back(nome, decodificato ? decodifica(contenuto) : contenuto);
+        };
+    };
+    leggiOpzioni(argc, argv, {
+        testo("--programma", caso.programma),
+        testo("--cartella-programma", cartellaProgramma),
+        testo("--emulatore", caso.emulatore),
+        conValore("--ingresso", diretto(caso.ingresso, fileIngresso, ingresso)),
+        conValore("--ingresso-file", daFile(fileIngresso, ingressoDaSessione, false, ingresso)),
+        conValore("--ingresso-sessione", daFile(fileIngresso, ingressoDaSessione, true, ingresso)),
+        conValore("--uscita", diretto(caso.uscita, fileUscita, uscita)),
+        conValore("--uscita-file", daFile(fileUscita, uscitaDaSessione, false, uscita)),
+        conValore("--uscita-sessione", daFile(fileUscita, uscitaDaSessione, true, uscita)),
+        intero("--stato", caso.stato),
+        intero("--limite", caso.limite),
+        conValore("--file", coppia(caso.file, true)),
+        conValore("--cartella", [&](const std::string& valore) { caso.cartelle.push_back(valore); }),
+        conValore("--collegamento", coppia(caso.collegamenti, false)),
+        conValore("--atteso", coppia(caso.attesi, true)),
+        conValore("--assente", [&](const std::string& valore) { caso.assenti.push_back(valore); }),
+        interruttore("--console-windows", caso.consoleWindows),
+    });
     if (caso.programma.empty() || !ingresso || !uscita || caso.stato < 0)
         errore("--programma, an input, an output and --stato are required");
     if (!cartellaProgramma.empty()) {
@@ -248,49 +219,6 @@ Caso leggiArgomenti(int argc, char** argv)
     if (!fileUscita.empty())
         caso.uscita = uscitaDaSessione ? leggiSessione(fileUscita).uscita : leggiTutto(fileUscita);
     return caso;
-}
-
-// Runs the program; returns its wait status, or -1 when it had to be killed.
-int esegui(const Caso& caso, const fs::path& lavoro, const fs::path& ingresso, const fs::path& uscita,
-           const fs::path& errori)
-{
-    std::string programma = fs::absolute(caso.programma).string();
-    pid_t figlio = fork();
-    if (figlio < 0)
-        errore("fork failed");
-    if (figlio == 0) {
-        int in = open(ingresso.c_str(), O_RDONLY);
-        int out = open(uscita.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(errori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-            chdir(lavoro.c_str()) != 0)
-            _exit(127);
-        if (caso.emulatore.empty()) {
-            char* argomenti[] = {programma.data(), nullptr};
-            execv(programma.c_str(), argomenti);
-        } else {
-            std::string emulatore = caso.emulatore;
-            char* argomenti[] = {emulatore.data(), programma.data(), nullptr};
-            execvp(emulatore.c_str(), argomenti);
-        }
-        _exit(127);
-    }
-
-    auto scadenza = std::chrono::steady_clock::now() + std::chrono::seconds(caso.limite);
-    for (;;) {
-        int stato = 0;
-        pid_t finito = waitpid(figlio, &stato, WNOHANG);
-        if (finito == figlio)
-            return stato;
-        if (finito < 0 && errno != EINTR)
-            errore("waitpid failed");
-        if (std::chrono::steady_clock::now() > scadenza) {
-            kill(figlio, SIGKILL);
-            waitpid(figlio, &stato, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
 }
 
 }
@@ -314,19 +242,20 @@ int main(int argc, char** argv)
     for (const auto& [nome, destinazione] : caso.collegamenti)
         fs::create_symlink(destinazione, lavoro / nome);
 
-    int stato = esegui(caso, lavoro, base / "ingresso", base / "uscita", base / "errori");
+    Avvio avvio;
+    avvio.programma = caso.programma;
+    avvio.emulatore = caso.emulatore;
+    avvio.cartella = lavoro.string();
+    avvio.ingresso = suFile((base / "ingresso").string());
+    avvio.uscita = suFile((base / "uscita").string());
+    avvio.errori = suFile((base / "errori").string());
+    avvio.limite = std::chrono::seconds(caso.limite);
+    const Fine fine = Processo(avvio).attendiFine();
 
-    bool riuscito = true;
-    if (stato < 0) {
-        std::cout << "the program did not end within " << caso.limite << " s\n";
-        riuscito = false;
-    } else if (WIFSIGNALED(stato)) {
-        std::cout << "the program was ended by signal " << WTERMSIG(stato) << '\n';
-        riuscito = false;
-    } else if (WEXITSTATUS(stato) != caso.stato) {
-        std::cout << "exit status " << WEXITSTATUS(stato) << ", expected " << caso.stato << '\n';
-        riuscito = false;
-    }
+    bool riuscito = fine.conStato(caso.stato);
+    if (!riuscito)
+        std::cout << "the program " << fine.descrivi() << ", expected exit status " << caso.stato
+                  << (fine.scaduto ? " within " + std::to_string(caso.limite) + " s\n" : "\n");
     const std::string uscita = leggiTutto(base / "uscita");
     if (caso.consoleWindows)
         riuscito = confrontaSuWindows(caso.uscita, uscita) && riuscito;

@@ -1,15 +1,21 @@
-// strumenti.h - what the test tools share: whole files read and written, the
-// escapes of the test rows decoded, and bytes made visible for a report.
+// strumenti.h - what the test tools share: their options, whole files read
+// and written, the escapes of the test rows decoded, and bytes made visible
+// for a report.
 #ifndef STRUMENTI_H
 #define STRUMENTI_H
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 [[noreturn]] inline void errore(const std::string& messaggio)
 {
@@ -17,17 +23,62 @@
     std::exit(2);
 }
 
-// An option of the test tools, --name=value, as its name and its value (empty
-// when the option has no '=').
+// One option of a tool: --name=value, or --name alone for a switch, and what
+// the tool does with its value. Each tool lists its options in a table.
 struct Opzione {
     std::string nome;
-    std::string valore;
+    bool conValore;
+    std::function<void(const std::string&)> applica;
 };
 
-inline Opzione leggiOpzione(const std::string& argomento)
+inline void leggiOpzioni(int argc, char** argv, const std::vector<Opzione>& tabella)
 {
-    std::size_t uguale = argomento.find('=');
-    return {argomento.substr(0, uguale), uguale == std::string::npos ? "" : argomento.substr(uguale + 1)};
+    for (int i = 1; i < argc; i++) {
+        const std::string argomento = argv[i];
+        const std::size_t uguale = argomento.find('=');
+        const std::string nome = argomento.substr(0, uguale);
+        auto opzione = std::find_if(tabella.begin(), tabella.end(),
+                                    [&](const Opzione& candidata) { return candidata.nome == nome; });
+        if (opzione == tabella.end() || opzione->conValore != (uguale != std::string::npos))
+            errore("unknown option, or one without its value or with one it does not take: " + argomento);
+        opzione->applica(uguale == std::string::npos ? "" : argomento.substr(uguale + 1));
+    }
+}
+
+inline Opzione testo(const std::string& nome, std::string& valore)
+{
+    return {nome, true, [&valore](const std::string& dato) { valore = dato; }};
+}
+
+inline Opzione intero(const std::string& nome, int& valore)
+{
+    return {nome, true, [&valore, nome](const std::string& dato) {
+                char* fine = nullptr;
+                errno = 0;
+                long numero = std::strtol(dato.c_str(), &fine, 10);
+                if (dato.empty() || *fine != '\0' || errno != 0 || numero < 0 || numero > 1000000000)
+                    errore(nome + " needs a number from 0 up, got: " + dato);
+                valore = static_cast<int>(numero);
+            }};
+}
+
+inline Opzione interruttore(const std::string& nome, bool& valore)
+{
+    return {nome, false, [&valore](const std::string&) { valore = true; }};
+}
+
+inline Opzione conValore(const std::string& nome, std::function<void(const std::string&)> applica)
+{
+    return {nome, true, std::move(applica)};
+}
+
+// NAME=VALUE, as --file and --atteso give a file and its content.
+inline std::pair<std::string, std::string> nomeEValore(const std::string& testo)
+{
+    std::size_t uguale = testo.find('=');
+    if (uguale == std::string::npos || uguale == 0)
+        errore("expected NAME=VALUE, got: " + testo);
+    return {testo.substr(0, uguale), testo.substr(uguale + 1)};
 }
 
 inline std::string leggiTutto(const std::filesystem::path& percorso)
@@ -89,6 +140,11 @@ inline std::string decodifica(const std::string& testo)
         }
     }
     return risultato;
+}
+
+inline Opzione decodificato(const std::string& nome, std::string& valore)
+{
+    return {nome, true, [&valore](const std::string& dato) { valore = decodifica(dato); }};
 }
 
 // The first quanti bytes with escapes for the invisible ones; a newline also

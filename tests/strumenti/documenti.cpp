@@ -292,24 +292,14 @@ int main(int argc, char** argv)
     std::string sessione;
     std::string cartella;
     bool scrittura = false;
-    for (int i = 1; i < argc; i++) {
-        const std::string argomento = argv[i];
-        const auto [nome, valore] = leggiOpzione(argomento);
-        if (nome == "--guida")
-            guida = valore;
-        else if (nome == "--radice")
-            radice = valore;
-        else if (nome == "--programma")
-            programma = valore;
-        else if (nome == "--sessione")
-            sessione = valore;
-        else if (nome == "--collegamenti")
-            cartella = valore;
-        else if (argomento == "--scrivi")
-            scrittura = true;
-        else
-            errore("unknown option " + argomento);
-    }
+    leggiOpzioni(argc, argv, {
+        testo("--guida", guida),
+        testo("--radice", radice),
+        testo("--programma", programma),
+        testo("--sessione", sessione),
+        testo("--collegamenti", cartella),
+        interruttore("--scrivi", scrittura),
+    });
     if (!cartella.empty())
         return collegamenti(cartella);
     if (guida.empty() || radice.empty())

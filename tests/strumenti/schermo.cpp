@@ -24,19 +24,16 @@
 // "." and one blank, after which the cursor waits.
 #include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <poll.h>
-#include <pty.h>
 #include <termios.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "avvio.h"
 #include "strumenti.h"
 
 namespace {
@@ -251,32 +248,27 @@ Prova leggiArgomenti(int argc, char** argv)
     Prova prova;
     std::string domanda;
     bool domandaAperta = false;
-    for (int i = 1; i < argc; i++) {
-        std::string argomento = argv[i];
-        std::size_t uguale = argomento.find('=');
-        std::string nome = argomento.substr(0, uguale);
-        std::string valore = uguale == std::string::npos ? "" : argomento.substr(uguale + 1);
-        if (nome == "--programma")
-            prova.programma = valore;
-        else if (nome == "--emulatore")
-            prova.emulatore = valore;
-        else if (nome == "--domanda" && !domandaAperta)
-            domanda = valore, domandaAperta = true;
-        else if (nome == "--risposta" && domandaAperta)
-            prova.dialogo.emplace_back(domanda, valore), domandaAperta = false;
-        else if (nome == "--riga")
-            prova.attese.push_back(valore);
-        else if (nome == "--stato")
-            prova.stato = std::atoi(valore.c_str());
-        else if (nome == "--limite")
-            prova.limite = std::atoi(valore.c_str());
-        else if (nome == "--attesa")
-            prova.attesa = std::atoi(valore.c_str());
-        else if (argomento == "--crudo")
-            prova.crudo = true;
-        else
-            errore("unknown or misplaced option " + argomento);
-    }
+    leggiOpzioni(argc, argv, {
+        testo("--programma", prova.programma),
+        testo("--emulatore", prova.emulatore),
+        conValore("--domanda",
+                  [&](const std::string& valore) {
+                      if (domandaAperta)
+                          errore("--domanda " + domanda + " has no --risposta");
+                      domanda = valore, domandaAperta = true;
+                  }),
+        conValore("--risposta",
+                  [&](const std::string& valore) {
+                      if (!domandaAperta)
+                          errore("--risposta=" + valore + " has no --domanda before it");
+                      prova.dialogo.emplace_back(domanda, valore), domandaAperta = false;
+                  }),
+        conValore("--riga", [&](const std::string& valore) { prova.attese.push_back(valore); }),
+        intero("--stato", prova.stato),
+        intero("--limite", prova.limite),
+        intero("--attesa", prova.attesa),
+        interruttore("--crudo", prova.crudo),
+    });
     if (prova.programma.empty() || prova.stato < 0 || domandaAperta)
         errore("--programma and --stato are required, and each --domanda needs its --risposta");
     if (static_cast<int>(prova.attese.size()) >= righe)
@@ -284,43 +276,24 @@ Prova leggiArgomenti(int argc, char** argv)
     return prova;
 }
 
+Avvio suTerminale(const Prova& prova)
+{
+    Avvio avvio;
+    avvio.programma = prova.programma;
+    avvio.emulatore = prova.emulatore;
+    avvio.terminale.presente = true;
+    avvio.terminale.righe = righe;
+    avvio.terminale.colonne = colonne;
+    // Each wait below has the time limit of its own.
+    avvio.limite = std::chrono::hours(1);
+    return avvio;
+}
+
+// The program on the terminal; at the end it is killed, with Wine's own
+// processes in its session.
 class Terminale {
 public:
-    explicit Terminale(const Prova& prova)
-    {
-        winsize dimensioni{};
-        dimensioni.ws_row = righe;
-        dimensioni.ws_col = colonne;
-        std::string programma = prova.programma;
-        std::string emulatore = prova.emulatore;
-        figlio = forkpty(&principale, nullptr, nullptr, &dimensioni);
-        if (figlio < 0)
-            errore("forkpty failed");
-        if (figlio == 0) {
-            if (emulatore.empty()) {
-                char* argomenti[] = {programma.data(), nullptr};
-                execv(programma.c_str(), argomenti);
-            } else {
-                char* argomenti[] = {emulatore.data(), programma.data(), nullptr};
-                execvp(emulatore.c_str(), argomenti);
-            }
-            _exit(127);
-        }
-    }
-
-    ~Terminale()
-    {
-        if (!finito) {
-            // The program's session: Wine's own processes with it.
-            kill(-figlio, SIGKILL);
-            kill(figlio, SIGKILL);
-            waitpid(figlio, nullptr, 0);
-        }
-        close(principale);
-    }
-
-    Terminale(const Terminale&) = delete;
-    Terminale& operator=(const Terminale&) = delete;
+    explicit Terminale(const Prova& prova) : processo(suTerminale(prova)) {}
 
     // Reads what the program writes until vero(schermo) holds, the program
     // ends or the time is up; tells whether vero held.
@@ -332,10 +305,9 @@ public:
             if (vero(schermo))
                 return true;
             auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(scadenza - std::chrono::steady_clock::now());
+            const bool finito = processo.finito();
             if (resta.count() <= 0 || (finito && !leggi(0)))
                 return vero(schermo);
-            if (!finito && waitpid(figlio, &stato, WNOHANG) == figlio)
-                finito = true;
             leggi(static_cast<int>(std::min<long long>(resta.count(), 20)));
         }
     }
@@ -344,27 +316,27 @@ public:
     bool crudo() const
     {
         termios modo{};
-        return tcgetattr(principale, &modo) == 0 && !(modo.c_lflag & (ECHO | ICANON));
+        return tcgetattr(processo.principale(), &modo) == 0 && !(modo.c_lflag & (ECHO | ICANON));
     }
 
     bool scrivi(const std::string& testo)
     {
-        return write(principale, testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
+        return write(processo.principale(), testo.data(), testo.size()) == static_cast<ssize_t>(testo.size());
     }
+
+    bool finito() { return processo.finito(); }
+    const Fine& fine() const { return processo.fine(); }
 
     Schermo schermo;
     std::string grezzo; // every byte received, for the report
-    bool finito = false;
-    int stato = 0;
 
 private:
-    int principale = -1;
-    pid_t figlio = -1;
+    Processo processo;
 
     // Takes what the terminal holds within millisecondi; false when nothing came.
     bool leggi(int millisecondi)
     {
-        pollfd attesa = {principale, POLLIN, 0};
+        pollfd attesa = {processo.principale(), POLLIN, 0};
         if (poll(&attesa, 1, millisecondi) <= 0)
             return false;
         if (!(attesa.revents & POLLIN)) {
@@ -373,7 +345,7 @@ private:
             return false;
         }
         char blocco[4096];
-        ssize_t letti = read(principale, blocco, sizeof blocco);
+        ssize_t letti = read(processo.principale(), blocco, sizeof blocco);
         if (letti <= 0)
             return false; // EIO once the program and its console are gone
         std::string testo(blocco, static_cast<std::size_t>(letti));
@@ -446,7 +418,7 @@ int main(int argc, char** argv)
 
     const Schermo allInvito = terminale.schermo;
     terminale.attendi(prova.attesa, [](const Schermo&) { return false; });
-    if (terminale.finito)
+    if (terminale.finito())
         return fallita(terminale, "the program ended without waiting for a key");
     if (terminale.schermo != allInvito)
         return fallita(terminale, "the screen changed while the pause waited for a key; at the invitation it was:\n" +
@@ -454,12 +426,10 @@ int main(int argc, char** argv)
 
     if (!terminale.scrivi("x"))
         return fallita(terminale, "the key could not be typed");
-    if (!terminale.attendi(limite, [&](const Schermo&) { return terminale.finito; }))
+    if (!terminale.attendi(limite, [&](const Schermo&) { return terminale.finito(); }))
         return fallita(terminale, "one key did not end the pause and the program");
-    if (!WIFEXITED(terminale.stato))
-        return fallita(terminale, "the program was ended by signal " + std::to_string(WTERMSIG(terminale.stato)));
-    if (WEXITSTATUS(terminale.stato) != prova.stato)
-        return fallita(terminale, "exit status " + std::to_string(WEXITSTATUS(terminale.stato)) + ", expected " +
+    if (!terminale.fine().conStato(prova.stato))
+        return fallita(terminale, "the program " + terminale.fine().descrivi() + ", expected exit status " +
                                       std::to_string(prova.stato));
     return 0;
 }

@@ -1,0 +1,414 @@
+// avvio.cpp - the one place where the test tools start a program.
+#include "avvio.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "strumenti.h"
+
+namespace fs = std::filesystem;
+
+bool Fine::conStato(int atteso) const
+{
+    return !scaduto && WIFEXITED(stato) && WEXITSTATUS(stato) == atteso;
+}
+
+bool Fine::perSegnale(int segnale) const
+{
+    return !scaduto && WIFSIGNALED(stato) && WTERMSIG(stato) == segnale;
+}
+
+std::string Fine::descrivi() const
+{
+    if (scaduto)
+        return "did not end within the time limit";
+    if (WIFSIGNALED(stato))
+        return "was ended by signal " + std::to_string(WTERMSIG(stato)) + " (" + strsignal(WTERMSIG(stato)) + ")";
+    return "ended with exit status " + std::to_string(WEXITSTATUS(stato));
+}
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+// Everything the child needs, made before the fork: after it, the child only
+// makes system calls.
+struct Preparato {
+    const Avvio& avvio;
+    std::vector<std::string> parole;
+    std::vector<char*> argomenti;
+    int descrittori[3] = {-1, -1, -1}; // dup2'ed onto 0, 1, 2
+    bool chiudi[3] = {false, false, false};
+};
+
+// A descriptor of the tool, closed on exec, and above the standard three, so
+// that no dup2 onto them overwrites another.
+int delloStrumento(int descrittore)
+{
+    if (descrittore < 0)
+        errore(std::string("cannot prepare a stream of the program: ") + std::strerror(errno));
+    fcntl(descrittore, F_SETFD, FD_CLOEXEC);
+    if (descrittore > 2)
+        return descrittore;
+    int sopra = fcntl(descrittore, F_DUPFD_CLOEXEC, 3);
+    close(descrittore);
+    return delloStrumento(sopra);
+}
+
+void aggiungiNonBloccante(int descrittore)
+{
+    int modi = fcntl(descrittore, F_GETFL);
+    if (modi < 0 || fcntl(descrittore, F_SETFL, modi | O_NONBLOCK) != 0)
+        errore("cannot make a stream non-blocking");
+}
+
+void limita(int risorsa, rlim_t valore)
+{
+    rlimit limite = {valore, valore};
+    setrlimit(risorsa, &limite);
+}
+
+// The program's side of the start, in the child.
+[[noreturn]] void eseguiFiglio(const Preparato& preparato)
+{
+    const Avvio& avvio = preparato.avvio;
+    if (avvio.terminale.presente && avvio.terminale.nonBloccante)
+        fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    for (int i = 0; i < 3; i++) {
+        if (preparato.descrittori[i] >= 0 && dup2(preparato.descrittori[i], i) < 0)
+            _exit(127);
+        if (preparato.chiudi[i])
+            close(i);
+    }
+    if (!avvio.cartella.empty() && chdir(avvio.cartella.c_str()) != 0)
+        _exit(127);
+    // Nothing of the tool's own signal handling reaches the program.
+    for (int segnale = 1; segnale < NSIG; segnale++) {
+        if (segnale != SIGKILL && segnale != SIGSTOP)
+            signal(segnale, SIG_DFL);
+    }
+    for (int segnale : avvio.ignorati)
+        signal(segnale, SIG_IGN);
+    sigset_t tutti;
+    sigfillset(&tutti);
+    sigprocmask(SIG_UNBLOCK, &tutti, nullptr);
+    limita(RLIMIT_CORE, 0);
+    // The address space last: little of it may be left for anything after.
+    if (avvio.file != 0)
+        limita(RLIMIT_FSIZE, avvio.file);
+    if (avvio.pila != 0)
+        limita(RLIMIT_STACK, avvio.pila);
+    if (avvio.memoria != 0)
+        limita(RLIMIT_AS, avvio.memoria);
+    if (!avvio.emulatore.empty())
+        execvp(preparato.argomenti[0], preparato.argomenti.data());
+    else
+        execv(preparato.argomenti[0], preparato.argomenti.data());
+    _exit(127);
+}
+
+// The session's leader of a job on a terminal: starts the program as the
+// foreground job and ends as it ended, signal included. Once the program
+// has ended it reads, without waiting, what is left on the terminal, as the
+// shell would next, and tells it on resto.
+[[noreturn]] void guidaSessione(const Preparato& preparato, const std::vector<int>& daChiudere, int resto)
+{
+    limita(RLIMIT_CORE, 0);
+    // The leader outlives a hang-up, to tell how the program ended.
+    signal(SIGHUP, SIG_IGN);
+    pid_t figlio = fork();
+    if (figlio == 0) {
+        setpgid(0, 0);
+        signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(STDIN_FILENO, getpid());
+        signal(SIGTTOU, SIG_DFL);
+        eseguiFiglio(preparato);
+    }
+    // Only the program and the tool hold the streams: a pipe's reader that
+    // goes is gone.
+    for (int descrittore : daChiudere)
+        close(descrittore);
+    int stato = 0;
+    while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+    }
+    // The terminal back in the leader's foreground, as a shell takes it.
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    char lasciato[256];
+    ssize_t letti = read(STDIN_FILENO, lasciato, sizeof lasciato);
+    // A byte for nothing left, for an end of input, or for bytes that follow.
+    if (letti > 0) {
+        if (write(resto, "b", 1) == 1 && write(resto, lasciato, static_cast<std::size_t>(letti)) < 0)
+            _exit(125);
+    } else if (write(resto, letti == 0 ? "f" : "n", 1) != 1) {
+        _exit(125);
+    }
+    close(resto);
+    if (WIFSIGNALED(stato)) {
+        signal(WTERMSIG(stato), SIG_DFL);
+        sigset_t tutti;
+        sigfillset(&tutti);
+        sigprocmask(SIG_UNBLOCK, &tutti, nullptr);
+        kill(getpid(), WTERMSIG(stato));
+    }
+    _exit(WIFEXITED(stato) ? WEXITSTATUS(stato) : 126);
+}
+
+// /proc/<pid>/stat's state: the name in parentheses holds no blank for these
+// programs.
+char statoDi(pid_t processo)
+{
+    std::ifstream file("/proc/" + std::to_string(processo) + "/stat");
+    std::string campo;
+    file >> campo >> campo >> campo;
+    return campo.size() == 1 ? campo[0] : '?';
+}
+
+}
+
+Processo::Processo(const Avvio& avvio)
+{
+    const bool conTerminale = avvio.terminale.presente;
+    Preparato preparato{avvio, {}, {}};
+    eseguibile = fs::weakly_canonical(fs::absolute(avvio.programma)).string();
+    if (!avvio.emulatore.empty())
+        preparato.parole.push_back(avvio.emulatore);
+    preparato.parole.push_back(fs::absolute(avvio.programma).string());
+    for (std::string& parola : preparato.parole)
+        preparato.argomenti.push_back(parola.data());
+    preparato.argomenti.push_back(nullptr);
+
+    // Every descriptor made here: the leader of a job closes them all.
+    std::vector<int> fatti;
+    const Flusso* flussi[3] = {&avvio.ingresso, &avvio.uscita, &avvio.errori};
+    for (int i = 0; i < 3; i++) {
+        const Flusso& flusso = *flussi[i];
+        int& suo = preparato.descrittori[i];
+        switch (flusso.tipo) {
+        case Flusso::Tipo::ereditato:
+            break;
+        case Flusso::Tipo::chiuso:
+            preparato.chiudi[i] = true;
+            break;
+        case Flusso::Tipo::file:
+            suo = delloStrumento(i == 0 ? open(flusso.percorso.c_str(), O_RDONLY)
+                                        : open(flusso.percorso.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
+            break;
+        case Flusso::Tipo::cartella:
+            suo = delloStrumento(open(flusso.percorso.c_str(), O_RDONLY | O_DIRECTORY));
+            break;
+        case Flusso::Tipo::tubo: {
+            int estremi[2];
+            if (pipe(estremi) != 0)
+                errore("pipe failed");
+            suo = delloStrumento(estremi[i == 0 ? 0 : 1]);
+            tubi[i] = delloStrumento(estremi[i == 0 ? 1 : 0]);
+            if (flusso.nonBloccante)
+                aggiungiNonBloccante(suo);
+            if (flusso.senzaLettore)
+                chiudiTubo(i);
+            break;
+        }
+        }
+        if (suo >= 0)
+            fatti.push_back(suo);
+        if (tubi[i] >= 0)
+            fatti.push_back(tubi[i]);
+    }
+
+    int resto[2] = {-1, -1};
+    if (conTerminale && avvio.terminale.lavoro) {
+        if (pipe(resto) != 0)
+            errore("pipe failed");
+        restoLetto = delloStrumento(resto[0]);
+        resto[1] = delloStrumento(resto[1]);
+        fatti.push_back(restoLetto);
+    }
+    scadenza = Orologio::now() + avvio.limite;
+    // A new terminal's size is 0 by 0 unless given.
+    winsize dimensioni{};
+    dimensioni.ws_row = avvio.terminale.righe;
+    dimensioni.ws_col = avvio.terminale.colonne;
+    figlio = conTerminale ? forkpty(&terminale, nullptr, nullptr, &dimensioni) : fork();
+    if (figlio < 0)
+        errore("cannot start the program");
+    if (figlio == 0) {
+        if (restoLetto >= 0)
+            guidaSessione(preparato, fatti, resto[1]);
+        eseguiFiglio(preparato);
+    }
+    programma = figlio;
+    for (int suo : preparato.descrittori) {
+        if (suo >= 0)
+            close(suo);
+    }
+    if (resto[1] >= 0)
+        close(resto[1]);
+    if (terminale >= 0)
+        fcntl(terminale, F_SETFD, FD_CLOEXEC);
+    if (restoLetto < 0)
+        return;
+    // The job is the terminal's foreground process group, not the leader's.
+    auto inPrimoPiano = [this] {
+        pid_t gruppo = tcgetpgrp(terminale);
+        return gruppo > 0 && gruppo != figlio;
+    };
+    if (!attendiChe(inPrimoPiano)) {
+        uccidi();
+        errore("the program did not become the terminal's foreground job");
+    }
+    programma = tcgetpgrp(terminale);
+}
+
+Processo::~Processo()
+{
+    if (!finito())
+        uccidi();
+    for (int& tubo : tubi) {
+        if (tubo >= 0)
+            close(tubo);
+    }
+    chiudiTerminale();
+    if (restoLetto >= 0)
+        close(restoLetto);
+}
+
+void Processo::chiudiTubo(int flusso)
+{
+    if (tubi[flusso] >= 0)
+        close(tubi[flusso]);
+    tubi[flusso] = -1;
+}
+
+void Processo::chiudiTerminale()
+{
+    if (terminale >= 0)
+        close(terminale);
+    terminale = -1;
+}
+
+void Processo::uccidi()
+{
+    // The process groups the program leads, or its job and the session
+    // (where an emulator's own processes are too), then the child itself.
+    kill(-programma, SIGKILL);
+    kill(-figlio, SIGKILL);
+    kill(figlio, SIGKILL);
+    while (waitpid(figlio, &esito.stato, 0) < 0 && errno == EINTR) {
+    }
+    raccolto = true;
+}
+
+bool Processo::finito()
+{
+    if (!raccolto && waitpid(figlio, &esito.stato, WNOHANG) == figlio)
+        raccolto = true;
+    return raccolto;
+}
+
+bool Processo::attendiChe(const std::function<bool()>& vero)
+{
+    while (!vero()) {
+        if (Orologio::now() > scadenza)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+const Fine& Processo::attendiFine(int da, std::string* letto)
+{
+    auto leggi = [&](int attesa) {
+        pollfd pronto = {da, POLLIN, 0};
+        if (da < 0 || letto == nullptr || poll(&pronto, 1, attesa) <= 0)
+            return false;
+        char blocco[65536];
+        ssize_t letti = read(da, blocco, sizeof blocco);
+        if (letti <= 0) {
+            // The end of the pipe, or a terminal whose slave side has gone.
+            da = -1;
+            return false;
+        }
+        letto->append(blocco, static_cast<std::size_t>(letti));
+        return true;
+    };
+    while (!finito()) {
+        if (Orologio::now() > scadenza) {
+            uccidi();
+            esito.scaduto = true;
+            break;
+        }
+        if (!leggi(2))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    while (leggi(0)) {
+    }
+    return esito;
+}
+
+bool Processo::attendiSonno(const std::string& aperto)
+{
+    const std::string processo = "/proc/" + std::to_string(programma);
+    auto apertoOra = [&] {
+        std::error_code ignorato;
+        for (const auto& descrittore : fs::directory_iterator(processo + "/fd", ignorato)) {
+            if (fs::read_symlink(descrittore.path(), ignorato) == aperto)
+                return true;
+        }
+        return false;
+    };
+    return attendiChe([&] {
+        if (finito())
+            return true;
+        std::error_code ignorato;
+        if (fs::read_symlink(processo + "/exe", ignorato) != eseguibile)
+            return false;
+        // The file first: a sleep seen after it is open came after the open.
+        return (aperto.empty() || apertoOra()) && statoDi(programma) == 'S';
+    });
+}
+
+bool Processo::fermo() const
+{
+    return statoDi(programma) == 'T';
+}
+
+bool Processo::nonBloccante(int flusso) const
+{
+    std::ifstream file("/proc/" + std::to_string(programma) + "/fdinfo/" + std::to_string(flusso));
+    std::string campo;
+    while (file >> campo && campo != "flags:") {
+    }
+    unsigned long modi = 0;
+    return file >> std::oct >> modi && (modi & O_NONBLOCK) != 0;
+}
+
+std::string Processo::resto()
+{
+    if (restoLetto < 0 || !finito())
+        return "";
+    std::string letto;
+    char blocco[256];
+    ssize_t letti;
+    while ((letti = read(restoLetto, blocco, sizeof blocco)) > 0)
+        letto.append(blocco, static_cast<std::size_t>(letti));
+    close(restoLetto);
+    restoLetto = -1;
+    if (letto.empty() || letto == "n")
+        return "";
+    if (letto == "f")
+        return "an end of input";
+    return "\"" + visibile(letto.substr(1), 200, false) + "\"";
+}

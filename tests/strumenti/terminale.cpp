@@ -1,0 +1,398 @@
+// terminale - runs one program under a real pseudo-terminal, as a user at a
+// console sees it, and checks one case of its life there.
+//
+//   terminale --programma=PATH --caso=CASE [--risposte=TEXT] [--atteso=TEXT]
+//             [--dopo=TEXT]
+//
+// TEXT may hold the escapes \n \r \t \\ and \xHH. The cases:
+//   primo_prompt     --atteso is on the screen before anything is typed
+//   pausa_un_tasto   after --risposte, the screen shows --atteso and then the
+//                    pause's invitation; the program waits, silent, and one
+//                    key without Enter ends it with status 0, not echoed
+//   pausa_non_bloccante
+//                    pausa_un_tasto with the terminal non-blocking
+//   pausa_tasto_anticipato
+//                    pausa_un_tasto with one more key typed at once with
+//                    --risposte: the pause does not take a key typed before it
+//   pausa_fine_due_volte
+//                    at the pause Ctrl-D twice: the first ends the pause as
+//                    any key does, with status 0, and the second is not left
+//                    for the shell, which would take it for its end of input
+//   pausa_SIGINT, pausa_SIGQUIT, pausa_SIGTERM, pausa_SIGHUP, pausa_SIGPIPE,
+//   pausa_SIGALRM, pausa_SIGUSR1, pausa_SIGUSR2, pausa_SIGXCPU,
+//   pausa_SIGVTALRM, pausa_SIGPROF
+//                    at the pause the signal (Ctrl-C and Ctrl-\ typed, the
+//                    others sent) ends the program as that signal does
+//   pausa_lettore_andato, pausa_lettore_andato_SIGPIPE
+//                    standard output is a pipe: after --risposte, once it has
+//                    carried --atteso its reader goes, and --dopo is typed;
+//                    the pause's invitation cannot be written, which ends the
+//                    program with status 1 and the cause on the terminal
+//                    (SIGPIPE ignored), or by SIGPIPE
+//   pausa_terminale_perso
+//                    started with SIGHUP ignored, as under nohup, and its
+//                    standard output a file: once the file shows --atteso and
+//                    the pause's invitation, SIGHUP comes, as a shell sends it
+//                    to its jobs at a hang-up, and the terminal goes; the key
+//                    cannot be read, which ends the program with status 1
+//   pausa_sospesa    at the pause Ctrl-Z stops the program, SIGCONT lets it
+//                    go on, and one key ends the pause with status 0
+//   fine_due_volte   "5", Ctrl-D, Ctrl-D at the first question: the second
+//                    question is asked and the program ends with status 1
+// In every case where the terminal stays, its ECHO, ICANON and ISIG are at
+// the end, and while the program is stopped, as they were before it started,
+// and nothing typed is left on it for the shell.
+//
+// The program runs in a process group of its own, the terminal's foreground
+// one, with its parent in the same session, as a shell with job control
+// starts it: so that Ctrl-Z can stop it.
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "avvio.h"
+#include "strumenti.h"
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+constexpr tcflag_t modiControllati = ECHO | ICANON | ISIG;
+const std::string invito = "Premere un tasto per continuare . . . ";
+
+std::string descriviModi(tcflag_t modi)
+{
+    std::string testo;
+    testo += (modi & ECHO) ? "ECHO " : "-ECHO ";
+    testo += (modi & ICANON) ? "ICANON " : "-ICANON ";
+    testo += (modi & ISIG) ? "ISIG" : "-ISIG";
+    return testo;
+}
+
+// What the program writes on descrittore until testo appears, or until the
+// time is up.
+std::string attendiSu(int descrittore, const std::string& testo, int millisecondi)
+{
+    std::string visto;
+    auto scadenza = Orologio::now() + std::chrono::milliseconds(millisecondi);
+    while (testo.empty() || visto.find(testo) == std::string::npos) {
+        auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(scadenza - Orologio::now());
+        if (resta.count() <= 0)
+            break;
+        pollfd attesa = {descrittore, POLLIN, 0};
+        if (poll(&attesa, 1, static_cast<int>(resta.count())) <= 0)
+            break;
+        char blocco[256];
+        ssize_t letti = read(descrittore, blocco, sizeof blocco);
+        if (letti <= 0)
+            break;
+        visto.append(blocco, static_cast<std::size_t>(letti));
+    }
+    return visto;
+}
+
+struct Prova {
+    std::string caso;
+    std::string risposte;
+    std::string atteso;
+    std::string dopo;
+    std::string nomeProgramma;
+    std::string cartella;
+    std::string fileUscita;
+    std::unique_ptr<Processo> processo;
+    tcflag_t modiIniziali = 0;
+    bool terminalePerso = false;
+    bool nonBloccante = false;
+    int fallimenti = 0;
+
+    void verifica(bool condizione, const std::string& cosa, const std::string& visto = "")
+    {
+        if (condizione)
+            return;
+        std::cout << "FAILED: " << cosa << '\n';
+        if (!visto.empty())
+            std::cout << "  on the screen: " << visibile(visto, 2000, false) << '\n';
+        fallimenti++;
+    }
+
+    tcflag_t modi() const
+    {
+        termios impostazioni{};
+        if (tcgetattr(processo->principale(), &impostazioni) != 0)
+            errore("tcgetattr failed");
+        return impostazioni.c_lflag & modiControllati;
+    }
+
+    bool unTasto() const { return (modi() & (ECHO | ICANON)) == 0; }
+
+    std::string attendi(const std::string& testo, int millisecondi) const
+    {
+        return attendiSu(processo->principale(), testo, millisecondi);
+    }
+
+    void scrivi(const std::string& testo) const
+    {
+        if (write(processo->principale(), testo.data(), testo.size()) != static_cast<ssize_t>(testo.size()))
+            errore("cannot write to the terminal");
+    }
+
+    // Waits for the end, reading the screen meanwhile into visto.
+    const Fine& attendiFine(std::string& visto)
+    {
+        return processo->attendiFine(processo->principale(), &visto);
+    }
+
+    // Ends the case: the program has ended (or is ended now, at the time
+    // limit) as expected, and the terminal is as it was before.
+    int concludi(const Fine& fine, int attesoStato, int attesoSegnale)
+    {
+        if (fine.scaduto)
+            verifica(false, "the program did not end");
+        else if (attesoSegnale != 0)
+            verifica(fine.perSegnale(attesoSegnale), "the program " + fine.descrivi() +
+                                                         ", expected the end by signal " + strsignal(attesoSegnale));
+        else
+            verifica(fine.conStato(attesoStato),
+                     "the program " + fine.descrivi() + ", expected exit status " + std::to_string(attesoStato));
+        if (!terminalePerso) {
+            tcflag_t ora = modi();
+            verifica(ora == modiIniziali,
+                     "the terminal was left " + descriviModi(ora) + ", it was " + descriviModi(modiIniziali));
+            const std::string resto = processo->resto();
+            verifica(resto.empty(), "left on the terminal for the shell to read: " + resto);
+        }
+        if (fallimenti == 0)
+            std::cout << caso << ": passed\n";
+        return fallimenti == 0 ? 0 : 1;
+    }
+
+    int nonFinita() { return concludi(processo->attendiFine(), 0, 0); }
+
+    // The answers, and anything typed with them, then the pause's invitation
+    // after atteso.
+    bool finoAllaPausa(const std::string& conLeRisposte = "")
+    {
+        scrivi(risposte + conLeRisposte);
+        std::string visto = attendi(invito, 5000);
+        verifica(visto.find(atteso + invito) != std::string::npos, "the pause's invitation after the expected text",
+                 visto);
+        return fallimenti == 0;
+    }
+
+    int primoPrompt()
+    {
+        std::string visto = attendi(atteso, 5000);
+        verifica(visto.find(atteso) != std::string::npos, "the first prompt is not on the screen", visto);
+        kill(processo->pid(), SIGKILL);
+        const Fine& fine = processo->attendiFine();
+        verifica(fine.perSegnale(SIGKILL), "the program ended before it was killed: it " + fine.descrivi());
+        return fallimenti == 0 ? 0 : 1;
+    }
+
+    int pausaUnTasto(const std::string& anticipato = "")
+    {
+        if (!finoAllaPausa(anticipato))
+            return nonFinita();
+        // Nothing typed: the program must still be waiting, silent.
+        std::string durante = attendi("", 300);
+        verifica(durante.empty(), "the program wrote while waiting for a key", durante);
+        verifica(!processo->finito(), "the program did not wait for a key");
+        verifica(unTasto(), "the pause does not hold the terminal in single-key mode");
+        verifica(processo->nonBloccante(0) == nonBloccante, nonBloccante ? "the terminal is not non-blocking"
+                                                                          : "the terminal is non-blocking");
+        scrivi("x");
+        std::string visto;
+        const Fine& fine = attendiFine(visto);
+        verifica(visto == "\r\n", "after the key, only a newline, the key not echoed", visto);
+        return concludi(fine, 0, 0);
+    }
+
+    int pausaFineDueVolte()
+    {
+        if (!finoAllaPausa())
+            return nonFinita();
+        scrivi("\x04\x04");
+        std::string visto;
+        const Fine& fine = attendiFine(visto);
+        verifica(visto == "\r\n", "after Ctrl-D, only a newline", visto);
+        return concludi(fine, 0, 0);
+    }
+
+    int pausaSegnale(int segnale)
+    {
+        if (!finoAllaPausa())
+            return nonFinita();
+        if (segnale == SIGINT)
+            scrivi("\x03");
+        else if (segnale == SIGQUIT)
+            scrivi("\x1c");
+        else
+            kill(processo->pid(), segnale);
+        std::string visto;
+        return concludi(attendiFine(visto), 0, segnale);
+    }
+
+    int pausaSospesa()
+    {
+        if (!finoAllaPausa())
+            return nonFinita();
+        scrivi("\x1a");
+        verifica(processo->attendiChe([&] { return processo->fermo(); }), "Ctrl-Z did not stop the program");
+        tcflag_t fermo = modi();
+        verifica(fermo == modiIniziali,
+                 "while stopped the terminal is " + descriviModi(fermo) + ", it was " + descriviModi(modiIniziali));
+        kill(processo->pid(), SIGCONT);
+        verifica(processo->attendiChe([&] { return unTasto(); }), "after SIGCONT the pause is not in single-key mode");
+        // A moment for the program to end, if it wrongly would.
+        attendi("", 200);
+        verifica(!processo->finito(), "after SIGCONT the program did not wait");
+        scrivi("x");
+        std::string visto;
+        return concludi(attendiFine(visto), 0, 0);
+    }
+
+    int lettoreAndato(bool ignoraSIGPIPE)
+    {
+        scrivi(risposte);
+        std::string visto = attendiSu(processo->tubo(1), atteso, 5000);
+        verifica(visto.find(atteso) != std::string::npos, "standard output did not carry the expected text", visto);
+        processo->chiudiTubo(1);
+        scrivi(dopo);
+        std::string schermo;
+        const Fine& fine = attendiFine(schermo);
+        if (!ignoraSIGPIPE)
+            return concludi(fine, 0, SIGPIPE);
+        const std::string riga = nomeProgramma + ": errore di scrittura: pipe interrotta\r\n";
+        verifica(schermo.find(riga) != std::string::npos, "the cause is not on the terminal", schermo);
+        return concludi(fine, 1, 0);
+    }
+
+    int terminaleAndato()
+    {
+        scrivi(risposte);
+        auto allaPausa = [&] {
+            attendi("", 1);
+            return leggiTutto(fileUscita).find(atteso + invito) != std::string::npos && unTasto();
+        };
+        verifica(processo->attendiChe(allaPausa), "standard output did not show the pause's invitation after "
+                                                  "the expected text, with the terminal in single-key mode");
+        verifica(processo->attendiSonno(), "the program did not wait for its key");
+        kill(-processo->pid(), SIGHUP);
+        attendi("", 200);
+        const bool finito = processo->finito();
+        verifica(!finito, "SIGHUP, ignored, ended the program: it " + processo->fine().descrivi());
+        terminalePerso = true;
+        processo->chiudiTerminale();
+        return concludi(processo->attendiFine(), 1, 0);
+    }
+
+    int fineDueVolte()
+    {
+        std::string visto = attendi(atteso, 5000);
+        verifica(visto.find(atteso) != std::string::npos, "the first question is not on the screen", visto);
+        scrivi("5\x04\x04");
+        std::string dopoFine;
+        const Fine& fine = attendiFine(dopoFine);
+        verifica(dopoFine.find(risposte) != std::string::npos, "the second question is not on the screen", dopoFine);
+        return concludi(fine, 1, 0);
+    }
+};
+
+// A case: how the program is started, and what is done with it.
+struct Caso {
+    std::string nome;
+    std::function<void(Avvio&, Prova&)> prepara;
+    std::function<int(Prova&)> esegui;
+};
+
+std::vector<Caso> casi()
+{
+    auto comeSempre = [](Avvio&, Prova&) {};
+    std::vector<Caso> elenco = {
+        {"primo_prompt", comeSempre, [](Prova& p) { return p.primoPrompt(); }},
+        {"pausa_un_tasto", comeSempre, [](Prova& p) { return p.pausaUnTasto(); }},
+        {"pausa_non_bloccante", [](Avvio& a, Prova& p) { a.terminale.nonBloccante = p.nonBloccante = true; },
+         [](Prova& p) { return p.pausaUnTasto(); }},
+        {"pausa_tasto_anticipato", comeSempre, [](Prova& p) { return p.pausaUnTasto("x"); }},
+        {"pausa_fine_due_volte", comeSempre, [](Prova& p) { return p.pausaFineDueVolte(); }},
+        {"pausa_sospesa", comeSempre, [](Prova& p) { return p.pausaSospesa(); }},
+        {"pausa_lettore_andato",
+         [](Avvio& a, Prova&) {
+             a.uscita = suTubo();
+             a.ignorati = {SIGPIPE};
+         },
+         [](Prova& p) { return p.lettoreAndato(true); }},
+        {"pausa_lettore_andato_SIGPIPE", [](Avvio& a, Prova&) { a.uscita = suTubo(); },
+         [](Prova& p) { return p.lettoreAndato(false); }},
+        {"pausa_terminale_perso",
+         [](Avvio& a, Prova& p) {
+             char cartella[] = "/tmp/terminale.XXXXXX";
+             if (mkdtemp(cartella) == nullptr)
+                 errore("cannot make a temporary directory");
+             p.cartella = cartella;
+             p.fileUscita = p.cartella + "/uscita";
+             a.uscita = suFile(p.fileUscita);
+             a.ignorati = {SIGHUP};
+         },
+         [](Prova& p) { return p.terminaleAndato(); }},
+        {"fine_due_volte", comeSempre, [](Prova& p) { return p.fineDueVolte(); }},
+    };
+    const struct {
+        const char* nome;
+        int segnale;
+    } segnali[] = {{"SIGINT", SIGINT},   {"SIGQUIT", SIGQUIT}, {"SIGTERM", SIGTERM},   {"SIGHUP", SIGHUP},
+                   {"SIGPIPE", SIGPIPE}, {"SIGALRM", SIGALRM}, {"SIGUSR1", SIGUSR1},   {"SIGUSR2", SIGUSR2},
+                   {"SIGXCPU", SIGXCPU}, {"SIGVTALRM", SIGVTALRM}, {"SIGPROF", SIGPROF}};
+    for (const auto& segnale : segnali) {
+        const int numero = segnale.segnale;
+        elenco.push_back({std::string("pausa_") + segnale.nome, comeSempre,
+                          [numero](Prova& p) { return p.pausaSegnale(numero); }});
+    }
+    return elenco;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    std::string programma;
+    Prova prova;
+    leggiOpzioni(argc, argv, {
+        testo("--programma", programma),
+        testo("--caso", prova.caso),
+        decodificato("--risposte", prova.risposte),
+        decodificato("--atteso", prova.atteso),
+        decodificato("--dopo", prova.dopo),
+    });
+    if (programma.empty() || prova.caso.empty())
+        errore("--programma and --caso are required");
+    prova.nomeProgramma = std::filesystem::path(programma).filename().string();
+    const std::vector<Caso> elenco = casi();
+    auto caso = std::find_if(elenco.begin(), elenco.end(), [&](const Caso& c) { return c.nome == prova.caso; });
+    if (caso == elenco.end())
+        errore("unknown case " + prova.caso);
+
+    Avvio avvio;
+    avvio.programma = programma;
+    avvio.terminale.presente = true;
+    avvio.terminale.lavoro = true;
+    avvio.limite = std::chrono::seconds(20);
+    caso->prepara(avvio, prova);
+    prova.processo = std::make_unique<Processo>(avvio);
+    prova.modiIniziali = prova.modi();
+    const int esito = caso->esegui(prova);
+    prova.processo.reset();
+    if (!prova.cartella.empty())
+        std::filesystem::remove_all(prova.cartella);
+    return esito;
+}
