@@ -48,17 +48,25 @@ include(trascrizioni.cmake)
 # the native build types at the program and reads the screen (strumenti/schermo.cpp).
 # console_windows(<program> [--domanda=<question> --risposta=<answer>]... [--riga=<row>]...):
 # the answers typed at their questions, then the rows on the screen above the
-# pause's invitation; the pause must wait, one key end it, and the status be 0.
+# pause's invitation; the pause must wait, and the status be 0. Alone in its
+# console, as after a double click, the program then waits for one more key
+# before its window closes; started from the command processor it ends at
+# the pause's key.
 function(console_windows programma)
     if(PROGRAMMI_WINDOWS)
         set(eseguibile ${PROGRAMMI_WINDOWS}/${programma}.exe)
     else()
         set(eseguibile $<TARGET_FILE:${programma}>)
     endif()
-    add_test(NAME ${programma}.console_windows
-             COMMAND ${SCHERMO_NATIVO} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR} --programma=${eseguibile}
-                     --crudo ${ARGN} --stato=0)
-    set_tests_properties(${programma}.console_windows PROPERTIES TIMEOUT 300)
+    foreach(caso console_windows:--finestra console_windows_da_cmd:--da-cmd)
+        string(REPLACE ":" ";" caso ${caso})
+        list(GET caso 0 nome)
+        list(GET caso 1 avvio)
+        add_test(NAME ${programma}.${nome}
+                 COMMAND ${SCHERMO_NATIVO} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR} --programma=${eseguibile}
+                         --crudo ${avvio} ${ARGN} --stato=0)
+        set_tests_properties(${programma}.${nome} PROPERTIES TIMEOUT 300)
+    endforeach()
 endfunction()
 
 # The figures typed are drawn after the screen is cleared, the first on the

@@ -185,6 +185,7 @@ Processo::Processo(const Avvio& avvio)
     eseguibile = fs::weakly_canonical(fs::absolute(avvio.programma)).string();
     if (!avvio.emulatore.empty())
         preparato.parole.push_back(avvio.emulatore);
+    preparato.parole.insert(preparato.parole.end(), avvio.tramite.begin(), avvio.tramite.end());
     preparato.parole.push_back(fs::absolute(avvio.programma).string());
     for (std::string& parola : preparato.parole)
         preparato.argomenti.push_back(parola.data());

@@ -54,6 +54,8 @@ struct Pseudoterminale {
 struct Avvio {
     std::string programma;
     std::string emulatore; // runs "emulatore programma", found on the PATH
+    // Words between the emulator and the program: "cmd /c" under Wine.
+    std::vector<std::string> tramite;
     std::string cartella;  // the working directory; empty: the tool's
     Flusso ingresso;
     Flusso uscita;

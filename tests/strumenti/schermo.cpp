@@ -10,6 +10,7 @@
 //   schermo --programma=PATH [--emulatore=PATH]
 //           [--domanda=TEXT --risposta=TEXT]... [--riga=TEXT]... --stato=N
 //           [--crudo] [--limite=SECONDS] [--attesa=MILLISECONDS]
+//           [--finestra | --da-cmd]
 //
 // A program built for Windows and started under Wine from a terminal gets a
 // console that Wine draws on that terminal with escape sequences of its own:
@@ -22,6 +23,12 @@
 // Rows are compared without their trailing blanks. The pause's invitation is
 // the command processor's, in whatever language: a row of text that ends in
 // "." and one blank, after which the cursor waits.
+//
+// Started by Wine on its own, a program is alone in its console, as one
+// started with a double click is: with --finestra, after the pause's key it
+// must invite to press a key before its window closes, wait, and end at one
+// more key. With --da-cmd it is started by the command processor, which
+// shares its console: the pause's key must end it, with no such invitation.
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -241,7 +248,12 @@ struct Prova {
     int limite = 60;
     int attesa = 1000;
     bool crudo = false;
+    bool finestra = false;
+    bool daCmd = false;
 };
+
+// What a program alone in its console writes before its window closes.
+const std::string invitoFinestra = "Premere un tasto per chiudere la finestra . . . ";
 
 Prova leggiArgomenti(int argc, char** argv)
 {
@@ -268,6 +280,8 @@ Prova leggiArgomenti(int argc, char** argv)
         intero("--limite", prova.limite),
         intero("--attesa", prova.attesa),
         interruttore("--crudo", prova.crudo),
+        interruttore("--finestra", prova.finestra),
+        interruttore("--da-cmd", prova.daCmd),
     });
     if (prova.programma.empty() || prova.stato < 0 || domandaAperta)
         errore("--programma and --stato are required, and each --domanda needs its --risposta");
@@ -281,6 +295,8 @@ Avvio suTerminale(const Prova& prova)
     Avvio avvio;
     avvio.programma = prova.programma;
     avvio.emulatore = prova.emulatore;
+    if (prova.daCmd)
+        avvio.tramite = {"cmd", "/c"};
     avvio.terminale.presente = true;
     avvio.terminale.righe = righe;
     avvio.terminale.colonne = colonne;
@@ -426,8 +442,22 @@ int main(int argc, char** argv)
 
     if (!terminale.scrivi("x"))
         return fallita(terminale, "the key could not be typed");
+    if (prova.finestra) {
+        auto allaFinestra = [&](const Schermo& s) { return s.primaDelCursore() == invitoFinestra; };
+        if (!terminale.attendi(limite, allaFinestra))
+            return fallita(terminale, "after the pause, alone in its console, the program did not write \"" +
+                                          invitoFinestra + "\" before the cursor");
+        terminale.attendi(prova.attesa, [](const Schermo&) { return false; });
+        if (terminale.finito())
+            return fallita(terminale, "the program closed its window without waiting for a key");
+        if (!terminale.scrivi("y"))
+            return fallita(terminale, "the key could not be typed");
+    }
     if (!terminale.attendi(limite, [&](const Schermo&) { return terminale.finito(); }))
-        return fallita(terminale, "one key did not end the pause and the program");
+        return fallita(terminale, prova.finestra ? "one key did not close the window"
+                                                 : "one key did not end the pause and the program");
+    if (!prova.finestra && terminale.schermo.mostra().find(invitoFinestra) != std::string::npos)
+        return fallita(terminale, "sharing its console, the program invited to close its window");
     if (!terminale.fine().conStato(prova.stato))
         return fallita(terminale, "the program " + terminale.fine().descrivi() + ", expected exit status " +
                                       std::to_string(prova.stato));
