@@ -139,3 +139,7 @@ confine_scrittura(scrivi_leggi_numeri uscita_interrotta_dopo_tre --uscita-su=int
 set(enorme "--ingresso=2147483647 2147483647" --limite=3)
 confine_scrittura(tabelline uscita_piena_enorme --uscita-su=piena "spazio esaurito sul dispositivo" ${enorme})
 confine_scrittura(tabelline uscita_interrotta_enorme --uscita-su=interrotta "pipe interrotta" ${enorme})
+
+# Every power of 1 up to the largest exponent, 4 GB of "1 ", is written in
+# blocks: it ends at once, where a power at a time would take minutes.
+confine(esponenti base_uno_esponente_massimo --uscita-su=nulla "--ingresso=1 2147483647" --stato=0 --limite=10)

@@ -5,7 +5,7 @@
 //
 //   confine --programma=PATH [--ingresso=TEXT] [--file=NAME=TEXT] [--fifo]
 //           [--ingresso-da=cartella|chiuso|tubo_non_bloccante]
-//           [--uscita-su=piena|chiusa|interrotta|tubo_non_bloccante]
+//           [--uscita-su=piena|chiusa|interrotta|tubo_non_bloccante|nulla]
 //           [--pila=KB] [--memoria-scarsa] [--limite=SECONDS]
 //           [--stato=N] [--uscita=TEXT] [--errori=TEXT] [--come-normale]
 //           [--prima=TEXT] [--atteso=NAME=TEXT]
@@ -14,7 +14,8 @@
 // closed, or a non-blocking pipe written only once the program waits for it.
 // Standard output is a file, or /dev/full, closed, a pipe whose reader has
 // gone before the program starts (SIGPIPE ignored), or a non-blocking pipe
-// read only once the program waits for it. Each run starts in a fresh working
+// read only once the program waits for it, or /dev/null, for output too
+// large to keep. Each run starts in a fresh working
 // directory, where --file puts a file, or with --fifo a named pipe: while its
 // open waits, standard output must hold --prima, then the pipe is given the
 // text of --file.
@@ -90,6 +91,8 @@ Flusso ingressoDa(const std::string& come, const fs::path& lavoro, const fs::pat
         return chiuso();
     if (come == "tubo_non_bloccante")
         return suTubo(true);
+    if (come == "nulla")
+        return suFile("/dev/null");
     return suFile(file.string());
 }
 
@@ -103,6 +106,8 @@ Flusso uscitaSu(const std::string& come, const fs::path& file)
         return tuboSenzaLettore();
     if (come == "tubo_non_bloccante")
         return suTubo(true);
+    if (come == "nulla")
+        return suFile("/dev/null");
     return suFile(file.string());
 }
 
@@ -222,7 +227,7 @@ Opzioni leggiArgomenti(int argc, char** argv)
         errore("--programma is required; --limite must be positive");
     if (!uno(opzioni.ingressoDa, {"file", "cartella", "chiuso", "tubo_non_bloccante"}))
         errore("unknown --ingresso-da=" + opzioni.ingressoDa);
-    if (!uno(opzioni.uscitaSu, {"file", "piena", "chiusa", "interrotta", "tubo_non_bloccante"}))
+    if (!uno(opzioni.uscitaSu, {"file", "piena", "chiusa", "interrotta", "tubo_non_bloccante", "nulla"}))
         errore("unknown --uscita-su=" + opzioni.uscitaSu);
     if (opzioni.fifo && opzioni.file.first.empty())
         errore("--fifo needs --file");
