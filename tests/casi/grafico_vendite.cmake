@@ -8,3 +8,23 @@ caso(grafico_vendite pausa_senza_ingresso [[1 2 3 4 5 6]]
     [[\x1b[H\x1b[2JGRAFICO VENDITE\n]]
     [[6 mesi fa: ******\n5 mesi fa: *****\n4 mesi fa: ****\n3 mesi fa: ***\n2 mesi fa: **\n1 mese fa: *\n]]
     [[Premere un tasto per continuare . . . \n]] 0)
+
+# The Windows console (wine.cmake), in the Windows build only.
+if(CMAKE_CROSSCOMPILING)
+    # The figures typed are drawn after the screen is cleared, the first on the
+    # bottom row.
+    set(dialogo)
+    set(cifre 3 1 4 1 5 9)
+    foreach(mese RANGE 1 6)
+        list(POP_FRONT cifre cifra)
+        list(APPEND dialogo "--domanda=Vendite di ${mese} mese fa: " --risposta=${cifra})
+    endforeach()
+    console_windows(grafico_vendite ${dialogo}
+        "--riga=GRAFICO VENDITE"
+        "--riga=6 mesi fa: *********"
+        "--riga=5 mesi fa: *****"
+        "--riga=4 mesi fa: *"
+        "--riga=3 mesi fa: ****"
+        "--riga=2 mesi fa: *"
+        "--riga=1 mese fa: ***")
+endif()

@@ -19,3 +19,27 @@ sessione(ordina_tre due_uguali 0)
 caso(ordina_tre negativi [[-7 0 -1]]
     [[\nL'ordine crescente dei tre numeri inseriti e': -7, -1, 0 \n\n]]
     [[L'ordine decrescente dei tre numeri inseriti e': 0, -1, -7 \n\n]] "${pausa}" 0)
+
+# The Windows console (wine.cmake), in the Windows build only.
+if(CMAKE_CROSSCOMPILING)
+    # No screen clear: the whole dialogue stays on the screen, each answer echoed
+    # after its question.
+    set(regola ________________________________________________________________)
+    console_windows(ordina_tre
+        "--domanda=Inserisci il primo numero intero: " --risposta=5
+        "--domanda=Inserisci il secondo numero intero: " --risposta=2
+        "--domanda=Inserisci il terzo numero intero: " --risposta=7
+        --riga=${regola}
+        --riga=
+        "--riga=   PROGRAMMA CHE ORDINA TRE VALORI INTERI INSERITI DALL'UTENTE"
+        --riga=${regola}
+        --riga=
+        "--riga=Inserisci il primo numero intero: 5"
+        "--riga=Inserisci il secondo numero intero: 2"
+        "--riga=Inserisci il terzo numero intero: 7"
+        --riga=
+        "--riga=L'ordine crescente dei tre numeri inseriti e': 2, 5, 7 "
+        --riga=
+        "--riga=L'ordine decrescente dei tre numeri inseriti e': 7, 5, 2 "
+        --riga=)
+endif()
