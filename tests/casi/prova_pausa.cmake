@@ -14,3 +14,7 @@ caso(prova_pausa ingresso_lungo "ab${cifre}" [[aPremere un tasto per continuare 
 
 # Nothing left for the pause: it still ends, and so does the input.
 caso(prova_pausa nessun_tasto [[a]] [[aPremere un tasto per continuare . . . \n\n]] 1)
+
+# On a terminal, the pause gives the terminal back as soon as its key is
+# taken, not only when the program ends: the next question is typed as usual.
+prova_terminale(prova_pausa pausa_poi_domanda --risposte=a\\n --atteso=a)

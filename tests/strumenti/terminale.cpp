@@ -35,6 +35,10 @@
 //                    the pause's invitation, SIGHUP comes, as a shell sends it
 //                    to its jobs at a hang-up, and the terminal goes; the key
 //                    cannot be read, which ends the program with status 1
+//   pausa_poi_domanda
+//                    after the pause's key the program asks again: while it
+//                    waits for the answer the terminal is as it was, and
+//                    Ctrl-D then ends the program with status 1
 //   pausa_sospesa    at the pause Ctrl-Z stops the program, SIGCONT lets it
 //                    go on, and one key ends the pause with status 0
 //   fine_due_volte   "5", Ctrl-D, Ctrl-D at the first question: the second
@@ -217,6 +221,21 @@ struct Prova {
         return concludi(fine, 0, 0);
     }
 
+    int pausaPoiDomanda()
+    {
+        if (!finoAllaPausa())
+            return nonFinita();
+        scrivi("x");
+        std::string visto = attendi("\r\n", 5000);
+        verifica(visto == "\r\n", "after the key, only a newline, the key not echoed", visto);
+        tcflag_t ora = modi();
+        verifica(ora == modiIniziali, "after the pause, at the next question, the terminal is " + descriviModi(ora) +
+                                          ", it was " + descriviModi(modiIniziali));
+        scrivi("\x04");
+        std::string dopo;
+        return concludi(attendiFine(dopo), 1, 0);
+    }
+
     int pausaFineDueVolte()
     {
         if (!finoAllaPausa())
@@ -325,6 +344,7 @@ std::vector<Caso> casi()
          [](Prova& p) { return p.pausaUnTasto(); }},
         {"pausa_tasto_anticipato", comeSempre, [](Prova& p) { return p.pausaUnTasto("x"); }},
         {"pausa_fine_due_volte", comeSempre, [](Prova& p) { return p.pausaFineDueVolte(); }},
+        {"pausa_poi_domanda", comeSempre, [](Prova& p) { return p.pausaPoiDomanda(); }},
         {"pausa_sospesa", comeSempre, [](Prova& p) { return p.pausaSospesa(); }},
         {"pausa_lettore_andato",
          [](Avvio& a, Prova&) {
