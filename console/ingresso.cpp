@@ -273,7 +273,8 @@ int prendiCarattere(std::istream& ingresso, std::streambuf& uscita)
     return carattere;
 }
 
-// Prompts
+// Prompts: a loop of its own for each kind of answer, so that the prompt of
+// console.h reaches its token read directly.
 
 int dettaglio::chiediIntero(Console console, int minimo, int massimo, const char* formato, Argomenti argomenti)
 {

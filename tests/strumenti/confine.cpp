@@ -91,8 +91,6 @@ Flusso ingressoDa(const std::string& come, const fs::path& lavoro, const fs::pat
         return chiuso();
     if (come == "tubo_non_bloccante")
         return suTubo(true);
-    if (come == "nulla")
-        return suFile("/dev/null");
     return suFile(file.string());
 }
 
