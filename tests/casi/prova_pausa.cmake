@@ -17,4 +17,6 @@ caso(prova_pausa nessun_tasto [[a]] [[aPremere un tasto per continuare . . . \n\
 
 # On a terminal, the pause gives the terminal back as soon as its key is
 # taken, not only when the program ends: the next question is typed as usual.
-prova_terminale(prova_pausa pausa_poi_domanda --risposte=a\\n --atteso=a)
+if(NOT CMAKE_CROSSCOMPILING)
+    prova_terminale(prova_pausa pausa_poi_domanda --risposte=a\\n --atteso=a)
+endif()
