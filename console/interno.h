@@ -1,6 +1,7 @@
 // interno.h - what the console's own sources and its tests share, and the
 // programs never call, one group for each source: the output buffer, the
-// token reads, and the platform's side of the console.
+// output on given streams, the token reads, and the platform's side of the
+// console.
 #ifndef CONSOLE_INTERNO_H
 #define CONSOLE_INTERNO_H
 
@@ -10,7 +11,7 @@
 
 #include "argomento.h"
 
-// uscita.cpp
+// buffer.cpp
 
 // Output gathered in a large buffer before it goes on to destinazione, whose
 // free space the formatted output fills in place. A write that destinazione
@@ -38,6 +39,8 @@ private:
 
 // Standard output's buffer, set up at the program's first output or input.
 BufferUscita& uscitaConsole();
+
+// uscita.cpp
 
 void scriviCaratteri(std::streambuf& uscita, char carattere, long long quante);
 void scriviRipetuto(std::streambuf& uscita, const char* testo, long long volte);

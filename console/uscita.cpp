@@ -1,10 +1,9 @@
-// uscita.cpp - the output: standard output's buffer, the formatted output
-// that fills it in place, and the end of a program, normal or at a failed
-// write.
+// uscita.cpp - the output: the formatted output, which fills standard
+// output's buffer in place, runs of the same text, and the normal end of a
+// program.
 #include "console.h"
 #include "interno.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -12,28 +11,6 @@
 #include <iostream>
 
 namespace {
-
-constexpr int fine = std::char_traits<char>::eof();
-
-// Output that cannot be written ends the program at once, with status 1 and
-// the cause on standard error: nothing more of the dialogue can reach the
-// user, and a program writing millions of lines must not go on for nothing.
-// It never returns, even from the last flush, when the program is already
-// ending: the status it had chosen is replaced.
-[[noreturn]] void uscitaFallita()
-{
-    terminaConErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
-}
-
-// Standard output, with the standard streams no longer going through C's
-// stdio, so that input is read in blocks; the console made ready first.
-std::streambuf& uscitaStandard()
-{
-    preparaConsole();
-    std::ios::sync_with_stdio(false);
-    std::atexit(ripristinaConsole);
-    return uscitaDiSistema();
-}
 
 [[noreturn]] void formatoErrato(const char* formato)
 {
@@ -167,59 +144,6 @@ void ripeti(std::streambuf& uscita, const char* testo, long long lunghezza, long
     }
 }
 
-}
-
-// Standard output's buffer
-
-BufferUscita::BufferUscita(std::streambuf& destinazione) : destinazione(destinazione)
-{
-    setp(area, area + sizeof area);
-}
-
-// The last flush of a program is checked like every other.
-BufferUscita::~BufferUscita()
-{
-    sync();
-}
-
-void BufferUscita::passaOltre()
-{
-    const std::streamsize quanti = pptr() - area;
-    errno = 0;
-    if (destinazione.sputn(area, quanti) != quanti)
-        uscitaFallita();
-    setp(area, area + sizeof area);
-}
-
-int BufferUscita::overflow(int carattere)
-{
-    passaOltre();
-    if (carattere != fine) {
-        *pptr() = static_cast<char>(carattere);
-        pbump(1);
-    }
-    return traits_type::not_eof(carattere);
-}
-
-int BufferUscita::sync()
-{
-    passaOltre();
-    errno = 0;
-    if (destinazione.pubsync() != 0)
-        uscitaFallita();
-    return 0;
-}
-
-// Standard output goes through a buffer of the console's own, whose free
-// space the formatted output fills in place: a line of many numbers costs no
-// call per piece (through std::cout's own buffer the multiplication tables
-// of 2000 by 5000 take 1.38 times as long). Output still leaves the program only when it is
-// flushed: before a read that would wait, before a clear or a pause, and at
-// the end, when this buffer is destroyed.
-BufferUscita& uscitaConsole()
-{
-    static BufferUscita uscita(uscitaStandard());
-    return uscita;
 }
 
 // The console a prompt talks through: standard input, and standard output
