@@ -5,6 +5,7 @@
 #ifndef CONSOLE_H
 #define CONSOLE_H
 
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
 
@@ -58,6 +59,18 @@ inline bool spazioBianco(int carattere)
 {
     return carattere == ' ' || (carattere >= '\t' && carattere <= '\r');
 }
+
+// The numbers of a text file, read as fscanf(file, "%d\t", &numero) reads
+// them, white space after each number skipped.
+
+// White space is skipped; true when nothing else is left in the file, false
+// when a character follows or the file cannot be read.
+bool fineFile(std::FILE* file);
+
+// An optional sign and digits, followed by white space or the end of the
+// file, into numero; false, with numero unchanged, when the next token is not
+// a 32-bit integer or the file cannot be read.
+bool leggiIntero(std::FILE* file, int& numero);
 
 // Output
 

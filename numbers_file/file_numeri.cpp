@@ -11,7 +11,7 @@ namespace {
 // Two blocks of this size live on the stack: small enough for any stack a
 // program may be given, large enough that a block costs little.
 constexpr int dimensioneBlocco = 16384;
-constexpr int fineFile = -1;
+constexpr int fineDelFile = -1;
 
 bool cifra(int carattere)
 {
@@ -74,10 +74,10 @@ long long mostraNumeri(std::FILE* file, int& numero)
         fineBlocco = blocco + letti;
         return letti > 0;
     };
-    // The next character of the file, not yet taken, or fineFile.
+    // The next character of the file, not yet taken, or fineDelFile.
     auto guarda = [&]() {
         if (prossimo == fineBlocco && !altroBlocco())
-            return fineFile;
+            return fineDelFile;
         return static_cast<int>(static_cast<unsigned char>(*prossimo));
     };
 
@@ -94,7 +94,7 @@ long long mostraNumeri(std::FILE* file, int& numero)
                 prossimo++;
             carattere = guarda();
         }
-        if (carattere == fineFile)
+        if (carattere == fineDelFile)
             break;
 
         // A token is a number when it is an optional sign and digits, up to
@@ -129,7 +129,7 @@ long long mostraNumeri(std::FILE* file, int& numero)
             } while (valoreCifra <= 9);
             carattere = guarda();
         }
-        if (carattere != fineFile && !spazioBianco(carattere))
+        if (carattere != fineDelFile && !spazioBianco(carattere))
             erroreLettura(testo, inizio);
         if (grandezza == 0) {
             scritti = inizio;
