@@ -43,3 +43,14 @@ if(CMAKE_CROSSCOMPILING)
         "--riga=L'ordine decrescente dei tre numeri inseriti e': 7, 5, 2 "
         --riga=)
 endif()
+
+# Standard input a socket whose other end resets the connection while the
+# program waits for what follows the third answer: the answer is taken, the
+# results written, and the pause, with nothing it can read, ends the program
+# with status 1; the read error is on standard error.
+if(NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME ordina_tre.pausa_presa_interrotta
+             COMMAND imprevisti --programma=$<TARGET_FILE:ordina_tre> --caso=presa_interrotta "--ingresso=1 2 3"
+                     "--uscita=${apertura_ordina_tre}\\nL'ordine crescente dei tre numeri inseriti e': 1, 2, 3 \\n\\nL'ordine decrescente dei tre numeri inseriti e': 3, 2, 1 \\n\\n${pausa}"
+                     --stato=1 "--inizio-errori=ordina_tre: errore di lettura: ")
+endif()
