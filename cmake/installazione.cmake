@@ -139,7 +139,11 @@ foreach(pacchetto studenti docenti)
     parte(CONTENUTO contenuto_${pacchetto})
     parte(FINE_INGRESSO fine_ingresso_${sistema})
     set(SEGNO_UTF8 "${segno_utf8}")
-    configure_file(${leggimi} ${CMAKE_BINARY_DIR}/leggimi/${pacchetto}/LEGGIMI.txt @ONLY NEWLINE_STYLE ${fine_riga})
+    # Filled first, then written, so that the line ends of the fragments are
+    # made CR LF too.
+    string(CONFIGURE "${testo_leggimi}" testo @ONLY)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/leggimi/${pacchetto}/LEGGIMI.txt CONTENT "${testo}"
+         @ONLY NEWLINE_STYLE ${fine_riga})
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/leggimi/studenti/LEGGIMI.txt DESTINATION ${cartella_leggimi}
         COMPONENT studenti EXCLUDE_FROM_ALL)
