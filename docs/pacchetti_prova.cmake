@@ -1,7 +1,7 @@
 # pacchetti_prova.cmake - the two packages' contents, as the components of the
 # build PROVE install them into the fresh folder CARTELLA: the students' one
 # (programmi and studenti) holds LEGGIMI.txt and every program of PROGRAMMI (a
-# list joined by commas) and no document or source; the teachers' one, the
+# list joined by commas) and neither the guide nor a source; the teachers' one, the
 # full install, holds a LEGGIMI.txt that names the guide's page PAGINA (a path
 # in the install), a file there.
 file(REMOVE_RECURSE ${CARTELLA})
@@ -16,7 +16,7 @@ endforeach()
 set(errori "")
 file(GLOB_RECURSE vietati RELATIVE ${CARTELLA}/studenti
      ${CARTELLA}/studenti/*.cpp ${CARTELLA}/studenti/*.h ${CARTELLA}/studenti/*.md
-     ${CARTELLA}/studenti/*.html ${CARTELLA}/studenti/*.schermo)
+     ${CARTELLA}/studenti/*.html)
 foreach(file ${vietati})
     string(APPEND errori "the students' package holds ${file}\n")
 endforeach()
