@@ -1,21 +1,31 @@
-# installazione.cmake - what `cmake --install` puts in place, and the package
-# CPack makes of the same (`cmake --build <build folder> --target package`).
+# installazione.cmake - what `cmake --install` puts in place, and the two
+# packages CPack makes of it (`cmake --build <build folder> --target package`):
+# the students' and the teachers'.
 #
-# Elsewhere than on Windows the install has the usual layout, the programs in
-# bin/ and the documents in share/doc/<project>/, and the package is a .tar.gz
-# of it. For Windows the install is one folder, as a student unpacks it: the
-# programs beside LEGGIMI.txt, which tells in Italian how to start them from
-# the Command Prompt and the rules a student meets; the package is a ZIP of it.
+# The install is made of three components:
+#   programmi  the eighteen programs, and whatever else a student runs beside
+#              them (installed with COMPONENT programmi elsewhere too);
+#   studenti   the students' LEGGIMI.txt, which names no source and no guide;
+#   docenti    the teachers' LEGGIMI.txt, the guide (docs/guida.md and, where
+#              a renderer is found, its web page docs/guida.html), the session
+#              files that the guide names and the programs' sources (the .cpp
+#              and .h files of every program's folder and of console/), laid
+#              out as in the repository, so that every relative link of the
+#              guide, ../<folder>/<file>.cpp, leads to its file.
+# The students' package holds programmi and studenti, the teachers' programmi
+# and docenti. `cmake --install` installs the teachers' content: studenti is
+# left out of a full install, as its LEGGIMI.txt would take the place of the
+# teachers' one.
 #
-# Both carry the guide, docs/guida.md, and the programs' sources (the .cpp and
-# .h files of every program's folder and of console/), laid out as in the
-# repository, so that a teacher can read the code with the class and every
-# relative link of the guide, ../<folder>/<file>.cpp, leads to its file.
+# On Windows the install is one folder, as a student unpacks it: the programs
+# beside LEGGIMI.txt and the teachers' folders. Elsewhere the programs are in
+# bin/, LEGGIMI.txt beside bin/ (where whoever unpacks the archive looks
+# first), and the teachers' documents in share/doc/<project>/.
 # Only the programs are installed, never the test tools.
 include(GNUInstallDirs)
 
-# Each package is named <project>-<version>-<system> and holds one folder of
-# the same name.
+# Each package is named <project>-<version>-<system>-<studenti|docenti> and
+# holds one folder of the same name.
 if(WIN32)
     set(CPACK_GENERATOR ZIP)
     if(CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -30,40 +40,114 @@ endif()
 set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Eighteen small interactive console programs in Italian")
 set(CPACK_STRIP_FILES ON)
+# One archive of the chosen components, each installed on its own, so that the
+# students' component, left out of a full install, is installed too.
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_COMPONENTS_ALL programmi docenti)
+# pacchetto.cmake, read by cpack, makes both packages in one run.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/pacchetto.cmake)
+set(CPACK_COMANDO_CPACK ${CMAKE_CPACK_COMMAND})
+
+if(WIN32)
+    set(cartella_programmi .)
+    set(cartella_leggimi .)
+    set(cartella_documenti .)
+    set(guida_html "docs\\guida.html")
+    set(guida_md "docs\\guida.md")
+    set(cartella_codice "")
+else()
+    set(cartella_programmi ${CMAKE_INSTALL_BINDIR})
+    set(cartella_leggimi .)
+    set(cartella_documenti ${CMAKE_INSTALL_DOCDIR})
+    set(guida_html ${CMAKE_INSTALL_DOCDIR}/docs/guida.html)
+    set(guida_md ${CMAKE_INSTALL_DOCDIR}/docs/guida.md)
+    set(cartella_codice ", in ${CMAKE_INSTALL_DOCDIR}")
+endif()
 
 get_property(programmi GLOBAL PROPERTY PROGRAMMI)
+install(TARGETS ${programmi} RUNTIME DESTINATION ${cartella_programmi} COMPONENT programmi)
+
+# The sources of the programs: console/ and every program's folder.
 set(cartelle_sorgenti ${PROJECT_SOURCE_DIR}/console)
 foreach(programma ${programmi})
     get_target_property(cartella ${programma} SOURCE_DIR)
     list(APPEND cartelle_sorgenti ${cartella})
 endforeach()
 list(REMOVE_DUPLICATES cartelle_sorgenti)
+install(DIRECTORY ${cartelle_sorgenti} DESTINATION ${cartella_documenti} COMPONENT docenti
+        FILES_MATCHING PATTERN "*.cpp" PATTERN "*.h")
 
-# documenti(<folder>): the guide and the sources, in <folder> of the install.
-function(documenti destinazione)
-    install(FILES ${PROJECT_SOURCE_DIR}/docs/guida.md DESTINATION ${destinazione}/docs)
-    install(DIRECTORY ${cartelle_sorgenti} DESTINATION ${destinazione}
-            FILES_MATCHING PATTERN "*.cpp" PATTERN "*.h")
-endfunction()
-
-if(WIN32)
-    install(TARGETS ${programmi} RUNTIME DESTINATION .)
-    documenti(.)
-
-    set(leggimi ${CMAKE_CURRENT_LIST_DIR}/LEGGIMI.txt.in)
-    file(READ ${leggimi} testo_leggimi)
-    foreach(programma ${programmi})
-        if(NOT testo_leggimi MATCHES "\n  ${programma} ")
-            message(FATAL_ERROR "${programma} has no line in the program list of ${leggimi}")
-        endif()
-    endforeach()
-    # Notepad and the TYPE command want CR LF line ends.
-    configure_file(${leggimi} ${CMAKE_BINARY_DIR}/LEGGIMI.txt @ONLY NEWLINE_STYLE CRLF)
-    install(FILES ${CMAKE_BINARY_DIR}/LEGGIMI.txt DESTINATION .)
-else()
-    install(TARGETS ${programmi} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-    documenti(${CMAKE_INSTALL_DOCDIR})
+# The guide, its web page and the session files it names, by their paths from
+# the top of the repository.
+set(guida ${PROJECT_SOURCE_DIR}/docs/guida.md)
+install(FILES ${guida} DESTINATION ${cartella_documenti}/docs COMPONENT docenti)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${guida})
+file(STRINGS ${guida} righe_sessione REGEX "^<!-- sessione: .* -->$")
+foreach(riga ${righe_sessione})
+    string(REGEX REPLACE "^<!-- sessione: (.*) -->$" "\\1" sessione "${riga}")
+    get_filename_component(cartella_sessione ${sessione} DIRECTORY)
+    install(FILES ${PROJECT_SOURCE_DIR}/${sessione} DESTINATION ${cartella_documenti}/${cartella_sessione}
+            COMPONENT docenti)
+endforeach()
+include(${PROJECT_SOURCE_DIR}/docs/pagina.cmake)
+if(TARGET pagina_guida)
+    install(FILES ${pagina_guida} DESTINATION ${cartella_documenti}/docs COMPONENT docenti)
 endif()
+if(NOT WIN32)
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${cartella_documenti} COMPONENT docenti)
+endif()
+
+# LEGGIMI.txt, one for each package: cmake/LEGGIMI.txt.in, with the parts
+# that depend on the system and on the package taken from cmake/leggimi/.
+set(leggimi ${CMAKE_CURRENT_LIST_DIR}/LEGGIMI.txt.in)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${leggimi})
+file(READ ${leggimi} testo_leggimi)
+foreach(programma ${programmi})
+    if(NOT testo_leggimi MATCHES "\n  ${programma} ")
+        message(FATAL_ERROR "${programma} has no line in the program list of ${leggimi}")
+    endif()
+endforeach()
+# parte(<variable> <fragment>): the fragment cmake/leggimi/<fragment>.txt, its
+# @variables@ filled, in <variable>.
+function(parte variabile frammento)
+    set(file_frammento ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/leggimi/${frammento}.txt)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file_frammento})
+    file(READ ${file_frammento} testo)
+    string(CONFIGURE "${testo}" testo @ONLY)
+    string(REGEX REPLACE "\n$" "" testo "${testo}")
+    set(${variabile} "${testo}" PARENT_SCOPE)
+endfunction()
+if(WIN32)
+    set(sistema windows)
+    # Notepad and the TYPE command want CR LF line ends; the byte order mark
+    # makes Notepad read UTF-8 whatever the system's code page.
+    set(fine_riga CRLF)
+    string(ASCII 239 187 191 segno_utf8)
+else()
+    set(sistema linux)
+    set(fine_riga UNIX)
+    set(segno_utf8 "")
+endif()
+foreach(pacchetto studenti docenti)
+    set(CARTELLA ${CPACK_PACKAGE_FILE_NAME}-${pacchetto})
+    set(GUIDA_HTML ${guida_html})
+    set(GUIDA_MD ${guida_md})
+    set(CODICE "${cartella_codice}")
+    parte(AVVIO avvio_${sistema})
+    parte(CONTENUTO contenuto_${pacchetto})
+    parte(FINE_INGRESSO fine_ingresso_${sistema})
+    set(SEGNO_UTF8 "${segno_utf8}")
+    # Filled first, then written, so that the line ends of the fragments are
+    # made CR LF too.
+    string(CONFIGURE "${testo_leggimi}" testo @ONLY)
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/leggimi/${pacchetto}/LEGGIMI.txt CONTENT "${testo}"
+         @ONLY NEWLINE_STYLE ${fine_riga})
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/leggimi/studenti/LEGGIMI.txt DESTINATION ${cartella_leggimi}
+        COMPONENT studenti EXCLUDE_FROM_ALL)
+install(FILES ${CMAKE_BINARY_DIR}/leggimi/docenti/LEGGIMI.txt DESTINATION ${cartella_leggimi}
+        COMPONENT docenti)
 
 include(CPack)

@@ -1,12 +1,7 @@
 # collegamenti.cmake - installs the build PROVE into the fresh folder CARTELLA
 # and checks with the tool DOCUMENTI that every relative link of every .md
 # file there leads to a file of the install.
-file(REMOVE_RECURSE ${CARTELLA})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${PROVE} --prefix ${CARTELLA}
-                OUTPUT_QUIET RESULT_VARIABLE esito)
-if(NOT esito EQUAL 0)
-    message(FATAL_ERROR "cmake --install ${PROVE} failed")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/installa_prove.cmake)
 execute_process(COMMAND ${DOCUMENTI} --collegamenti=${CARTELLA} RESULT_VARIABLE esito)
 if(NOT esito EQUAL 0)
     message(FATAL_ERROR "a link of the installed documents leads to nothing")

@@ -9,6 +9,12 @@
 //   documenti --guida=PATH --radice=DIR --scrivi
 //       Writes the block under every such line of the guide again, from the
 //       session file that the line names.
+//   documenti --guida=PATH --percorso=A,B,...
+//       The guide is a course over the programs A, B, ...: its section
+//       "## Percorso" has a table whose rows link each program once, and the
+//       programs' sections follow in that order; each of them has, after its
+//       rules, a list "**Varianti.**" and a list "**Domande.**" of two items
+//       or more.
 //   documenti --collegamenti=DIR
 //       Every relative link of every .md file under DIR leads to a file or a
 //       folder under DIR, and its #anchor, if any, to a heading of the .md
@@ -159,6 +165,111 @@ int confronta(const fs::path& guida, const fs::path& radice, const std::string& 
     return riuscito ? 0 : 1;
 }
 
+// The items of the list that follows the paragraph titolo, in the section
+// [da, a) of testo, or -1 when the section has no such paragraph.
+int vociDopo(const std::vector<std::string>& testo, std::size_t da, std::size_t a, const std::string& titolo)
+{
+    std::size_t i = da;
+    while (i < a && testo[i] != titolo)
+        i++;
+    if (i == a)
+        return -1;
+    int voci = 0;
+    for (i++; i < a && (testo[i].empty() || testo[i].rfind("- ", 0) == 0 || testo[i].rfind("  ", 0) == 0); i++)
+        voci += testo[i].rfind("- ", 0) == 0;
+    return voci;
+}
+
+int percorso(const fs::path& guida, const std::string& elenco)
+{
+    const std::vector<std::string> testo = righe(leggiTutto(guida));
+    std::set<std::string> programmi;
+    for (std::size_t inizio = 0; inizio <= elenco.size();) {
+        std::size_t fine = std::min(elenco.find(',', inizio), elenco.size());
+        programmi.insert(elenco.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+    }
+    auto titolo = [&](std::size_t i) { return testo[i].rfind("## ", 0) == 0 ? testo[i].substr(3) : std::string(); };
+    bool riuscito = true;
+
+    // The path: the first program linked in each row of the section's table.
+    std::vector<std::string> ordine;
+    std::size_t i = 0;
+    while (i < testo.size() && titolo(i) != "Percorso")
+        i++;
+    if (i == testo.size()) {
+        std::cout << guida.string() << " has no section \"## Percorso\"\n";
+        return 1;
+    }
+    const std::regex voce("^\\|[^|]*\\| *\\[([A-Za-z0-9_]+)\\]\\(#([A-Za-z0-9_]+)\\) *\\|");
+    for (i++; i < testo.size() && titolo(i).empty(); i++) {
+        std::smatch trovato;
+        if (!std::regex_search(testo[i], trovato, voce))
+            continue;
+        if (trovato[1] != trovato[2]) {
+            std::cout << "the path's row of " << trovato[1] << " links #" << trovato[2] << '\n';
+            riuscito = false;
+        }
+        ordine.push_back(trovato[1]);
+    }
+    const std::set<std::string> nelPercorso(ordine.begin(), ordine.end());
+    for (const std::string& programma : programmi)
+        if (nelPercorso.count(programma) == 0) {
+            std::cout << "the path has no row for " << programma << '\n';
+            riuscito = false;
+        }
+    for (const std::string& programma : nelPercorso)
+        if (programmi.count(programma) == 0 || std::count(ordine.begin(), ordine.end(), programma) > 1) {
+            std::cout << "the path's row of " << programma << " is not the one row of a program\n";
+            riuscito = false;
+        }
+
+    // The programs' sections, in the path's order, each with its variants and
+    // its questions after its rules.
+    std::vector<std::string> sezioni;
+    for (i = 0; i < testo.size(); i++) {
+        if (programmi.count(titolo(i)) == 0)
+            continue;
+        sezioni.push_back(titolo(i));
+        std::size_t fine = i + 1;
+        while (fine < testo.size() && titolo(fine).empty() && testo[fine].rfind("# ", 0) != 0)
+            fine++;
+        std::size_t regole = i;
+        while (regole < fine && testo[regole] != "**Regole di questo programma.**")
+            regole++;
+        for (const std::string lista : {"**Varianti.**", "**Domande.**"}) {
+            const int voci = vociDopo(testo, regole, fine, lista);
+            if (voci < 2) {
+                std::cout << "the section \"## " << titolo(i) << "\" has "
+                          << (voci < 0 ? "no paragraph " + lista + " after its rules"
+                                       : std::to_string(voci) + " items under " + lista + ", not two or more")
+                          << '\n';
+                riuscito = false;
+            }
+        }
+        const auto da = testo.begin() + static_cast<std::ptrdiff_t>(regole);
+        const auto a = testo.begin() + static_cast<std::ptrdiff_t>(fine);
+        if (std::find(da, a, "**Domande.**") < std::find(da, a, "**Varianti.**")) {
+            std::cout << "the section \"## " << titolo(i) << "\" has its questions before its variants\n";
+            riuscito = false;
+        }
+    }
+    if (riuscito && sezioni != ordine) {
+        std::cout << "the programs' sections do not follow the path's order:\n  path:    ";
+        for (const std::string& p : ordine)
+            std::cout << ' ' << p;
+        std::cout << "\n  sections:";
+        for (const std::string& p : sezioni)
+            std::cout << ' ' << p;
+        std::cout << '\n';
+        riuscito = false;
+    }
+    if (riuscito)
+        std::cout << guida.string() << ": a path over " << ordine.size()
+                  << " programs, their sections in its order, each with variants and questions\n";
+    return riuscito ? 0 : 1;
+}
+
 int scrivi(const fs::path& guida, const fs::path& radice)
 {
     const std::vector<std::string> testo = righe(leggiTutto(guida));
@@ -291,6 +402,7 @@ int main(int argc, char** argv)
     std::string programma;
     std::string sessione;
     std::string cartella;
+    std::string elenco;
     bool scrittura = false;
     leggiOpzioni(argc, argv, {
         testo("--guida", guida),
@@ -298,10 +410,13 @@ int main(int argc, char** argv)
         testo("--programma", programma),
         testo("--sessione", sessione),
         testo("--collegamenti", cartella),
+        testo("--percorso", elenco),
         interruttore("--scrivi", scrittura),
     });
     if (!cartella.empty())
         return collegamenti(cartella);
+    if (!guida.empty() && !elenco.empty())
+        return percorso(guida, elenco);
     if (guida.empty() || radice.empty())
         errore("--guida and --radice are required, or --collegamenti");
     if (scrittura)
