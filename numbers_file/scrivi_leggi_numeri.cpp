@@ -45,6 +45,7 @@ void scriviFile(std::FILE*, int numero)
 // letto dal file.
 void leggiFile(std::FILE*, int numero)
 {
+    // Anche qui l'apertura può attendere: prima si mostra ciò che è scritto.
     svuotaUscita();
     std::FILE* file = std::fopen("numeri.txt", "r");
     if (file == nullptr) {
