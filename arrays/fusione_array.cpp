@@ -1,5 +1,5 @@
-// fusione_array - loads two arrays of the same length, merges them element by
-// element into a third, prints all three and offers to start again.
+// fusione_array - carica due array della stessa lunghezza, li fonde elemento
+// per elemento in un terzo, stampa tutti e tre e propone di ricominciare.
 #include "console.h"
 
 constexpr int MASSIMO = 10;
@@ -19,8 +19,8 @@ void caricaArray(int primo[MASSIMO], int secondo[MASSIMO], int terzo[2 * MASSIMO
     for (int i = 0; i < quanti; i++)
         secondo[i] = chiediIntero("Inserici l'elemento di posizione %d: ", i);
 
-    // Even positions take the next element of the first array, odd positions
-    // the next of the second.
+    // Le posizioni pari prendono il prossimo elemento del primo array, quelle
+    // dispari il prossimo del secondo: due contatori, uno per array.
     scriviRiga("Caricamento terzo array tramite i primi due");
     int dalPrimo = 0;
     int dalSecondo = 0;
@@ -52,8 +52,8 @@ int main()
 {
     char risposta;
 
-    // Every cycle starts afresh: its arrays are born with it and nothing
-    // carries over to the next one.
+    // Ogni giro ricomincia da capo: i suoi array nascono con lui e nulla passa
+    // al giro seguente.
     do {
         scriviRiga("......................................................");
         scriviRiga("  PROGRAMMA CHE STAMPA UN ARRAY FUSIONE DI ALTRI DUE");

@@ -1,5 +1,5 @@
-// trasposta - loads a matrix of at most 10 rows by 10 columns, prints it and
-// then prints its transposed matrix.
+// trasposta - carica una matrice di al massimo 10 righe per 10 colonne, la
+// stampa e poi stampa la sua matrice trasposta.
 #include "console.h"
 
 constexpr int MASSIMO = 10;
@@ -29,8 +29,8 @@ void stampaMatrice(const int matrice[MASSIMO][MASSIMO], int righe, int colonne)
     }
 }
 
-// The transpose has as many rows as the source has columns, and the other
-// way round: its row i is the source's column i.
+// La trasposta ha tante righe quante sono le colonne della matrice di
+// partenza, e viceversa: la sua riga i è la colonna i della matrice.
 void traspostaMatrice(const int sorgente[MASSIMO][MASSIMO], int trasposta[MASSIMO][MASSIMO], int righe,
                       int colonne)
 {

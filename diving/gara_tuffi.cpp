@@ -1,6 +1,6 @@
-// gara_tuffi - scores a diving contest judged by five judges: each diver's
-// score is twice the sum of the votes less the highest and the lowest, shown
-// as soon as the votes are in; the best diver is named at the end.
+// gara_tuffi - il punteggio di una gara di tuffi con cinque giudici: per ogni
+// tuffatore il doppio della somma dei voti senza il più alto e il più basso,
+// mostrato appena arrivano i voti; alla fine si indica il migliore.
 #include "console.h"
 
 int main()
@@ -21,8 +21,8 @@ int main()
 
     numeroTuffatori = chiediIntero(1, interoMassimo, "Inserire il numero di tuffatori partecipanti alla gara: ");
 
-    // Counted up at the top of the loop, so the count never passes the number
-    // of divers, not even when that is the largest integer.
+    // Il contatore cresce all'inizio del giro, così non supera mai il numero
+    // dei tuffatori, nemmeno quando questo è il più grande intero.
     while (tuffatore < numeroTuffatori) {
         tuffatore++;
         pettorale = chiediIntero(1, numeroTuffatori,
@@ -37,8 +37,8 @@ int main()
                 votoMassimo = voto;
                 votoMinimo = voto;
             } else {
-                // Two separate tests, the highest first: one copy of each
-                // extreme leaves the sum, even when the votes are all equal.
+                // Due controlli separati, prima il più alto: dalla somma esce
+                // una sola copia di ciascun estremo, anche con voti tutti uguali.
                 if (voto > votoMassimo)
                     votoMassimo = voto;
                 if (voto < votoMinimo)
@@ -46,13 +46,14 @@ int main()
             }
         }
 
-        // Each step is stored in the real, so every step is rounded to it.
+        // Ogni passo si memorizza nel float: così ognuno si arrotonda alla
+        // precisione singola.
         punteggio = sommaVoti - votoMinimo;
         punteggio = punteggio - votoMassimo;
         punteggio = punteggio + punteggio;
         scriviTesto("Tuffatore n. %d punteggio %.2f.\n", pettorale, punteggio);
 
-        // An equal score leaves the earlier diver as the best.
+        // A parità di punteggio resta migliore il tuffatore precedente.
         if (tuffatore == 1 || punteggio > punteggioMigliore) {
             punteggioMigliore = punteggio;
             pettoraleMigliore = pettorale;

@@ -1,5 +1,6 @@
-// gara_tuffi_semplice - scores a diving contest judged by five judges, as
-// gara_tuffi does, and writes only the best score and the bib that made it.
+// gara_tuffi_semplice - calcola i punteggi di una gara di tuffi con cinque
+// giudici, come gara_tuffi, e scrive solo il punteggio migliore e il suo
+// pettorale.
 #include "console.h"
 
 int main()
@@ -18,8 +19,8 @@ int main()
 
     numeroTuffatori = chiediIntero(1, interoMassimo, "Inserire il numero di tuffatori partecipanti alla gara: ");
 
-    // Counted up at the top of the loop, so the count never passes the number
-    // of divers, not even when that is the largest integer.
+    // Il contatore cresce all'inizio del giro, così non supera mai il numero
+    // dei tuffatori, nemmeno quando questo è il più grande intero.
     while (tuffatore < numeroTuffatori) {
         tuffatore++;
         pettorale = chiediIntero("Inserire il numero di pettorale del %d tuffatore: ", tuffatore);
@@ -32,8 +33,8 @@ int main()
                 votoMassimo = voto;
                 votoMinimo = voto;
             } else {
-                // Two separate tests, the highest first: one copy of each
-                // extreme leaves the sum, even when the votes are all equal.
+                // Due controlli separati, prima il più alto: dalla somma esce
+                // una sola copia di ciascun estremo, anche con voti tutti uguali.
                 if (voto > votoMassimo)
                     votoMassimo = voto;
                 if (voto < votoMinimo)
@@ -41,13 +42,13 @@ int main()
             }
         }
 
-        // Rounded to a real at every step, as gara_tuffi does, so the two
-        // programs give the same score for the same votes.
+        // Arrotondato al float a ogni passo, come in gara_tuffi, così i due
+        // programmi danno lo stesso punteggio per gli stessi voti.
         punteggio = sommaVoti - votoMinimo;
         punteggio = punteggio - votoMassimo;
         punteggio = punteggio + punteggio;
 
-        // An equal score leaves the earlier diver as the best.
+        // A parità di punteggio resta migliore il tuffatore precedente.
         if (tuffatore == 1 || punteggio > punteggioMigliore) {
             punteggioMigliore = punteggio;
             pettoraleMigliore = pettorale;

@@ -1,5 +1,5 @@
-// disegno_figure - draws, on request, a square or a triangle of asterisks of
-// the side the user chooses, and starts again while the user wants to go on.
+// disegno_figure - disegna a richiesta un quadrato o un triangolo di
+// asterischi del lato scelto, e ricomincia finché l'utente vuole continuare.
 #include "console.h"
 
 constexpr int LATO_MASSIMO = 10;
@@ -25,7 +25,8 @@ int main()
         lato = chiediIntero(1, LATO_MASSIMO, "Inserire la misura del lato di un quadrato o triangolo <max %d>: ",
                             LATO_MASSIMO);
 
-        // Row i counts from the top, character j from the left.
+        // La riga i si conta dall'alto, il carattere j da sinistra: ogni
+        // carattere è scritto da solo.
         switch (scelta) {
         case 1:
             scriviRiga("QUADRATO PIENO DI ASTERISCHI\n");
@@ -69,7 +70,7 @@ int main()
             break;
         }
 
-        // Any integer is an answer: only 1 goes on.
+        // Qualunque intero è una risposta: solo 1 fa continuare.
         risposta = chiediIntero("Vuoi contnuare <1 per confermare>: ");
         pulisciSchermo();
     } while (risposta == 1);

@@ -1,10 +1,11 @@
-// grafico_vendite - reads the sales of the last six months and draws them as a
-// bar chart of asterisks, one asterisk per unit, the oldest month on top.
+// grafico_vendite - legge le vendite degli ultimi sei mesi e le disegna come
+// un grafico a barre di asterischi, un asterisco per unità, il mese più
+// lontano in alto.
 #include "console.h"
 
 constexpr int MESI = 6;
 
-// Element i holds the sales of i+1 months ago.
+// L'elemento i contiene le vendite di i+1 mesi fa.
 void carica_vettore(int vendite[MESI])
 {
     for (int i = 0; i < MESI; i++)
@@ -19,10 +20,11 @@ void grafico(const int vendite[MESI])
             scriviTesto("%d mesi fa: ", i + 1);
         else
             scriviTesto("1 mese fa: ");
-        // A bar may run to billions of asterisks, so it is written in blocks;
-        // a figure of 0 or below draws none.
-        if (vendite[i] > 0)
-            scriviCaratteri('*', vendite[i]);
+        // Un asterisco per ogni unità: un valore di 0 o negativo non ne
+        // disegna nessuno. Il contatore resta minore del valore, quindi non
+        // supera mai il più grande intero.
+        for (int unita = 0; unita < vendite[i]; unita++)
+            scriviCarattere('*');
         scriviCarattere('\n');
     }
 }

@@ -1,5 +1,6 @@
-// quattro_in_fila - two players drop discs in turn on a board of 6 rows by 7
-// columns, until one has four in a row or a column, or the board is full.
+// quattro_in_fila - due giocatori lasciano cadere a turno le loro pedine su
+// un tabellone di 6 righe per 7 colonne, finché uno ne ha quattro in fila in
+// una riga o in una colonna, o il tabellone è pieno.
 #include "console.h"
 #include "tabellone.h"
 
@@ -14,6 +15,8 @@ int main()
     scriviTesto("\nIl programma permette a due giocatori di giocare a Velmo 4");
     scriviRiga("\n###########################################################");
 
+    // Dopo ogni mossa il turno passa all'altro giocatore; il tabellone pieno si
+    // controlla solo se la mossa non ha dato la vittoria.
     while (vincitore == 0 && pieno == 0) {
         Gioca(tabella, giocatore);
         giocatore = giocatore == 1 ? 2 : 1;

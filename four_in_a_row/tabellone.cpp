@@ -1,17 +1,20 @@
-// tabellone.cpp - dropping a disc, printing the board, and telling a win or a
-// full board. Row 0 is the top row; discs fall towards row 5.
+// tabellone.cpp - la mossa di un giocatore, la stampa del tabellone, la
+// vittoria e il tabellone pieno. La riga 0 è in alto: le pedine cadono verso
+// la riga 5.
 #include "tabellone.h"
 
 #include "console.h"
 
 void Gioca(int tabella[RIGHE][COLONNE], int giocatore)
 {
-    // A full column is refused like one outside the board: the same prompt again.
+    // Una colonna piena si rifiuta come una fuori dal tabellone: la stessa
+    // domanda di nuovo. La riga 0 si guarda solo quando la colonna è valida.
     int colonna;
     do {
         colonna = chiediIntero(0, COLONNE - 1, "GIOCATORE %d => Inserisci colonna (0-6): ", giocatore);
     } while (tabella[0][colonna] != 0);
 
+    // Dal basso verso l'alto, fino alla prima casella vuota.
     int riga = RIGHE - 1;
     while (tabella[riga][colonna] != 0)
         riga--;
@@ -28,8 +31,9 @@ void Stampa(const int tabella[RIGHE][COLONNE])
     }
 }
 
-// Every window of four is examined, rows first and then columns, and the last
-// one that holds four equal discs decides.
+// Si esaminano tutte le finestre di quattro caselle, prima nelle righe e poi
+// nelle colonne: decide l'ultima che contiene quattro pedine uguali. Le
+// diagonali non contano.
 int ControllaWIN(const int tabella[RIGHE][COLONNE])
 {
     int vincitore = 0;
@@ -53,7 +57,8 @@ int ControllaWIN(const int tabella[RIGHE][COLONNE])
     return vincitore;
 }
 
-// Discs lie on one another, so the board is full when its top row is.
+// Le pedine stanno una sopra l'altra, quindi il tabellone è pieno quando lo
+// è la sua riga più alta.
 int ControllaFULL(const int tabella[RIGHE][COLONNE])
 {
     for (int colonna = 0; colonna < COLONNE; colonna++)

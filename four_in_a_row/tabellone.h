@@ -1,4 +1,5 @@
-// tabellone.h - the board of four-in-a-row and the four functions that play on it.
+// tabellone.h - il tabellone di quattro in fila e le quattro funzioni che ci
+// giocano sopra.
 #ifndef TABELLONE_H
 #define TABELLONE_H
 

@@ -1,11 +1,12 @@
-// esponenti - the successive powers of a positive integer, from the first up
-// to a given exponent, on one line.
-#include "console.h"
+// esponenti - le potenze successive di un numero intero positivo, dalla prima
+// fino a quella dell'esponente dato, su una riga.
+#include <climits>
 
-#include <limits>
+#include "console.h"
 
 int main()
 {
+    // Le potenze si tengono in 64 bit, così quelle oltre i 32 bit restano esatte.
     long long potenza = 1;
 
     scriviRiga("________________________________________________________\n");
@@ -15,20 +16,22 @@ int main()
     int base = chiediIntero(1, interoMassimo, "Inserire un numero intero positivo come base: ");
     int esponente = chiediIntero(1, interoMassimo, "Inserire un numero intero positivo come esponente: ");
 
+    // La potenza più grande che si può ancora moltiplicare per la base senza
+    // uscire dai 64 bit.
+    const long long limite = LLONG_MAX / base;
+
     scriviTesto("Le potenze di %d elevato a %d sono: ", base, esponente);
-    if (base == 1) {
-        // Every power of 1 is 1: the line is "1 " as many times as the
-        // exponent says, up to thousands of millions, so it goes in blocks.
-        scriviRipetuto("1 ", esponente);
-    } else {
-        // The powers are kept in 64 bits and shown exact, and the list ends
-        // before the first power that 64 bits cannot hold: at most 62 powers
-        // are written, so the counter never nears the top of its range.
-        const long long limite = std::numeric_limits<long long>::max() / base;
-        for (int i = 1; i <= esponente && potenza <= limite; i++) {
-            potenza = potenza * base;
-            scriviTesto("%d ", potenza);
+    // Il contatore è a 64 bit, così si ferma dopo l'esponente anche quando
+    // questo è il più grande intero.
+    for (long long i = 1; i <= esponente; i++) {
+        // Una potenza che non sta nei 64 bit sarebbe sbagliata: la lista si
+        // ferma e lo dice, invece di mostrare numeri falsi.
+        if (potenza > limite) {
+            scriviTesto("\nLe potenze successive sono troppo grandi per essere mostrate.");
+            break;
         }
+        potenza = potenza * base;
+        scriviTesto("%d ", potenza);
     }
     scriviRiga("\n");
     return 0;

@@ -1,5 +1,5 @@
-// ordina_tre - three integers written in ascending and then in descending
-// order; the program waits for a key before it ends.
+// ordina_tre - tre numeri interi scritti in ordine crescente e poi in ordine
+// decrescente; prima di finire il programma attende un tasto.
 #include "console.h"
 
 int main()
@@ -13,8 +13,9 @@ int main()
     int z = chiediIntero("Inserisci il terzo numero intero: ");
 
     scriviTesto("\nL'ordine crescente dei tre numeri inseriti e': ");
-    // Values are only compared, never subtracted, so the extremes of the
-    // range order like any other.
+    // Tre confronti con scambio: dopo il secondo x è il più piccolo, dopo il
+    // terzo y non supera z. I valori si confrontano e non si sottraggono mai,
+    // così anche il più piccolo e il più grande intero si ordinano bene.
     if (x > y) {
         int scambio = x;
         x = y;

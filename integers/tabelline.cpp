@@ -1,5 +1,5 @@
-// tabelline - the multiplication tables of 1 up to N, each from 1 times up to
-// K times.
+// tabelline - le tabelline da quella dell'1 fino a quella di N, ciascuna da
+// 1 volta fino a K volte.
 #include "console.h"
 
 int main()
@@ -12,8 +12,8 @@ int main()
     int k = chiediIntero(1, interoMassimo, "Inserire un numero intero K: ");
 
     scriviRiga("\nLe tabelline richieste sono:");
-    // The counters are 64-bit, so that they stop after n and k even when these
-    // are the largest integer, and so is the product, shown exact however large.
+    // I contatori sono a 64 bit, così si fermano dopo n e k anche quando questi
+    // sono il più grande intero; lo è anche il prodotto, che resta esatto.
     for (long long i = 1; i <= n; i++) {
         scriviRiga("\n__________________________");
         for (long long j = 1; j <= k; j++)

@@ -1,48 +1,68 @@
-// scrivi_leggi_numeri - asks for ten integers, writes them to the file
-// numeri.txt in the current directory, then reads the file back and shows it.
+// scrivi_leggi_numeri - chiede dieci numeri interi, li scrive nel file
+// numeri.txt della cartella corrente, poi rilegge il file e li mostra.
 #include <cstdio>
 
 #include "console.h"
-#include "file_numeri.h"
 
-[[noreturn]] void erroreScrittura()
-{
-    scriviTesto(" Errore durante la scrittura del file. ");
-    terminaProgramma(1);
-}
+constexpr int QUANTI = 10;
 
-// The file is opened here: the incoming pointer is not used, and numero only
-// holds each number read from the console until it is written. The numbers
-// are written to the text first, and the text to the file after the tenth:
-// a dialogue that ends before it leaves the file empty, as opening it left it.
+// Il puntatore ricevuto non serve: il file si apre qui. In numero passa ogni
+// numero letto dalla tastiera prima di andare nel file.
 void scriviFile(std::FILE*, int numero)
 {
-    char testo[10 * sizeof "-2147483648 "];
-    int lunghezza = 0;
+    int numeri[QUANTI];
 
-    std::FILE* file = apriFile("w", " Errore durante l'apertura del file. ");
-    for (int k = 1; k <= 10; k++) {
-        numero = chiediIntero("Inserisci il %d^ numero: ", k);
-        lunghezza += std::snprintf(testo + lunghezza, sizeof testo - static_cast<std::size_t>(lunghezza), "%d ",
-                                   numero);
+    // L'apertura può attendere (una pipe con quel nome, una cartella di rete
+    // lenta): intanto il titolo deve essere già sullo schermo.
+    svuotaUscita();
+    std::FILE* file = std::fopen("numeri.txt", "w");
+    if (file == nullptr) {
+        scriviTesto(" Errore durante l'apertura del file. ");
+        terminaProgramma(1);
     }
-    // A full disk shows when the numbers are written out. They are written
-    // out before closing, as not every C library's fclose reports a failure
-    // of that last write.
-    bool scritti = std::fwrite(testo, 1, static_cast<std::size_t>(lunghezza), file) ==
-                       static_cast<std::size_t>(lunghezza) &&
-                   std::fflush(file) == 0;
-    if (std::fclose(file) != 0 || !scritti)
-        erroreScrittura();
+
+    // I numeri vanno nel file solo dopo il decimo: se il dialogo si
+    // interrompe prima, il file resta vuoto, come l'ha lasciato l'apertura,
+    // e non mezzo scritto.
+    for (int k = 1; k <= QUANTI; k++) {
+        numero = chiediIntero("Inserisci il %d^ numero: ", k);
+        numeri[k - 1] = numero;
+    }
+    for (int k = 0; k < QUANTI; k++)
+        std::fprintf(file, "%d ", numeri[k]);
+
+    // Un disco pieno si scopre quando i numeri arrivano davvero al file, cioè
+    // allo svuotamento: si controlla prima di chiudere, perché non ogni
+    // libreria C segnala l'errore alla chiusura.
+    bool scritto = std::fflush(file) == 0 && std::ferror(file) == 0;
+    if (std::fclose(file) != 0 || !scritto) {
+        scriviTesto(" Errore durante la scrittura del file. ");
+        terminaProgramma(1);
+    }
 }
 
-// As in scriviFile, the file is opened here; numero holds the number last
-// taken from the file.
+// Come in scriviFile, il file si apre qui; numero contiene l'ultimo numero
+// letto dal file.
 void leggiFile(std::FILE*, int numero)
 {
-    std::FILE* file = apriFile("r", "Errore durante l\x92" "apertura del file.");
+    // Anche qui l'apertura può attendere: prima si mostra ciò che è scritto.
+    svuotaUscita();
+    std::FILE* file = std::fopen("numeri.txt", "r");
+    if (file == nullptr) {
+        scriviTesto("Errore durante l\x92" "apertura del file.");
+        terminaProgramma(1);
+    }
+
     scriviRiga("I numeri inseriti sono:");
-    mostraNumeri(file, numero);
+    // Si legge fino alla fine del file, qualunque sia la quantità di numeri;
+    // ciò che non è un intero ferma la lettura, senza mostrare valori mai letti.
+    while (!fineFile(file)) {
+        if (!leggiIntero(file, numero)) {
+            scriviTesto("\nErrore durante la lettura del file.");
+            terminaProgramma(1);
+        }
+        scriviTesto("%d ", numero);
+    }
     std::fclose(file);
 }
 

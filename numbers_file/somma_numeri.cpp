@@ -1,19 +1,37 @@
-// somma_numeri - shows the numbers of the file numeri.txt, left in the current
-// directory by scrivi_leggi_numeri, and their sum.
+// somma_numeri - mostra i numeri del file numeri.txt, lasciato nella cartella
+// corrente da scrivi_leggi_numeri, e la loro somma.
 #include <cstdio>
 
 #include "console.h"
-#include "file_numeri.h"
 
-// The file is opened here: the incoming pointer is not used, and numero only
-// holds the number last taken from the file.
+// Il puntatore ricevuto non serve: il file si apre qui. In numero c'è
+// l'ultimo numero letto dal file.
 void leggiFile(std::FILE*, int numero)
 {
+    // La somma è a 64 bit: quella di molti numeri grandi non sta in 32 bit,
+    // e così resta esatta.
     long long somma = 0;
 
-    std::FILE* file = apriFile("r", "Errore durante l\x92" "apertura del file.");
+    // L'apertura può attendere (una pipe con quel nome, una cartella di rete
+    // lenta): intanto il titolo deve essere già sullo schermo.
+    svuotaUscita();
+    std::FILE* file = std::fopen("numeri.txt", "r");
+    if (file == nullptr) {
+        scriviTesto("Errore durante l\x92" "apertura del file.");
+        terminaProgramma(1);
+    }
+
     scriviRiga("I numeri inseriti sono:");
-    somma = mostraNumeri(file, numero);
+    // Si legge fino alla fine del file, qualunque sia la quantità di numeri;
+    // ciò che non è un intero ferma la lettura, senza somma.
+    while (!fineFile(file)) {
+        if (!leggiIntero(file, numero)) {
+            scriviTesto("\nErrore durante la lettura del file.");
+            terminaProgramma(1);
+        }
+        scriviTesto("%d ", numero);
+        somma = somma + numero;
+    }
     std::fclose(file);
     scriviTesto("\nSomma=%d\n", somma);
 }

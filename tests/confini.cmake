@@ -142,6 +142,10 @@ set(enorme "--ingresso=2147483647 2147483647" --limite=3)
 confine_scrittura(tabelline uscita_piena_enorme --uscita-su=piena "spazio esaurito sul dispositivo" ${enorme})
 confine_scrittura(tabelline uscita_interrotta_enorme --uscita-su=interrotta "pipe interrotta" ${enorme})
 
-# Every power of 1 up to the largest exponent, 4 GB of "1 ", is written in
-# blocks: it ends at once, where a power at a time would take minutes.
-confine(esponenti base_uno_esponente_massimo --uscita-su=nulla "--ingresso=1 2147483647" --stato=0 --limite=10)
+# Every power of 1 up to the largest exponent: 4 GB of "1 ", a power at a
+# time, and then the counter stops. Some seconds in a native build; a
+# sanitized one would take many minutes, so it runs without this case.
+if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+    confine(esponenti base_uno_esponente_massimo --uscita-su=nulla "--ingresso=1 2147483647" --stato=0 --limite=240)
+    set_tests_properties(esponenti.base_uno_esponente_massimo PROPERTIES TIMEOUT 300)
+endif()

@@ -1,5 +1,5 @@
-// lettere_contate - reads two strings and tells whether one is an anagram of the
-// other by counting how often each character of the first occurs in both.
+// lettere_contate - legge due stringhe e dice se una è l'anagramma dell'altra
+// contando quante volte ogni carattere della prima compare in ciascuna.
 #include <cstring>
 
 #include "console.h"
@@ -27,8 +27,9 @@ int main()
         return 0;
     }
 
-    // With equal lengths, equal counts for every character of the first string
-    // leave no room in the second for a character the first lacks.
+    // Con lunghezze uguali, conteggi uguali per ogni carattere della prima
+    // stringa non lasciano posto nella seconda a un carattere che la prima non
+    // ha. Le maiuscole non si convertono: 'R' e 'r' sono diverse.
     int n = lunghezzaPrima;
     for (int i = 0; i < n; i++) {
         int contaPrima = 0;

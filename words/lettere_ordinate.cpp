@@ -1,5 +1,5 @@
-// lettere_ordinate - reads two strings, folds them to small letters and tells
-// whether one is an anagram of the other by sorting copies of their characters.
+// lettere_ordinate - legge due stringhe, le converte in minuscolo e dice se
+// una è l'anagramma dell'altra ordinando una copia dei caratteri di ciascuna.
 #include <cstring>
 
 #include "console.h"
@@ -11,7 +11,7 @@ int main()
 {
     char prima[SLOT_STRINGA];
     char seconda[SLOT_STRINGA];
-    // copie[0] is the sorted copy of the first string, copie[1] of the second.
+    // copie[0] è la copia ordinata della prima stringa, copie[1] della seconda.
     char copie[2][SLOT_STRINGA];
     char scambio;
     int diverse = 0;
@@ -25,7 +25,8 @@ int main()
     scriviTesto("inserisci la stringa n. 2 di lunghezza massima %d: ", LUNGHEZZA_MASSIMA);
     leggiParola(seconda);
 
-    // Only A to Z are folded: accented bytes and every other character stay as typed.
+    // Si convertono solo le lettere dalla A alla Z: le lettere accentate e ogni
+    // altro carattere restano come sono stati scritti.
     for (int p = 0; prima[p] != '\0'; p++)
         if (prima[p] >= 'A' && prima[p] <= 'Z')
             prima[p] = static_cast<char>(prima[p] - 'A' + 'a');
@@ -42,8 +43,9 @@ int main()
     std::strcpy(copie[0], prima);
     std::strcpy(copie[1], seconda);
 
-    // Exchange sort of the characters of each copy. Characters compare as
-    // signed bytes, so the bytes above 0x7F come before every ASCII character.
+    // Ordinamento per scambio dei caratteri di ciascuna copia. I caratteri si
+    // confrontano come byte con segno, quindi quelli oltre 0x7F (le lettere
+    // accentate) vengono prima di ogni carattere ASCII.
     for (int c = 0; c < 2; c++)
         for (int i = 0; i < n - 1; i++)
             for (int j = i + 1; j < n; j++)

@@ -1,5 +1,5 @@
-// parole_crescenti - reads five words and prints them in ascending order,
-// comparing them byte by byte.
+// parole_crescenti - legge cinque parole e le stampa in ordine crescente,
+// confrontandole byte per byte.
 #include <cstring>
 
 #include "console.h"
@@ -22,9 +22,10 @@ int main()
         leggiParola(parole[k - 1]);
     }
 
-    // Exchange sort: slot i is compared with every later slot and takes the
-    // lesser word. std::strcmp compares bytes as unsigned characters, so capitals
-    // come before small letters and accented bytes after every ASCII character.
+    // Ordinamento per scambio: la parola i si confronta con ogni parola che la
+    // segue e prende la minore. std::strcmp confronta i byte senza segno, così
+    // le maiuscole vengono prima delle minuscole e le lettere accentate dopo
+    // ogni carattere ASCII.
     for (int i = 0; i < PAROLE - 1; i++)
         for (int j = i + 1; j < PAROLE; j++)
             if (std::strcmp(parole[i], parole[j]) > 0) {

@@ -1,5 +1,5 @@
-// parole_discendenti - reads five words and prints them in descending order,
-// comparing them byte by byte.
+// parole_discendenti - legge cinque parole e le stampa in ordine decrescente,
+// confrontandole byte per byte.
 #include <cstring>
 
 #include "console.h"
@@ -16,9 +16,10 @@ void inserimentoParole(char parole[PAROLE][SLOT_PAROLA])
     }
 }
 
-// Exchange sort: slot i is compared with every later slot and takes the
-// greater word. std::strcmp compares bytes as unsigned characters, so capitals
-// come before small letters and accented bytes after every ASCII character.
+// Ordinamento per scambio: la parola i si confronta con ogni parola che la
+// segue e prende la maggiore. std::strcmp confronta i byte senza segno, così
+// le maiuscole vengono prima delle minuscole e le lettere accentate dopo ogni
+// carattere ASCII.
 void ordineDecParole(char parole[PAROLE][SLOT_PAROLA])
 {
     char scambio[SLOT_PAROLA];

@@ -26,10 +26,12 @@ caso(massimo_comune rifiutati INGRESSO [[0 -5 12 0 -1 18]]
     "${secondo}" "${secondo}" "${secondo}"
     [[Il Massimo Comune Divisore tra 12 e 18 e': 6\nDivisori comuni di 12 e 18: 2 3 6 \n]] STATO 0)
 
-# The top of the range: the lists come at once.
+# The top of the range: every candidate up to 2147483647 is tried, and the loop stops after it. Some
+# seconds each, more in a sanitized build.
+set(candidati_fino_al_massimo --limite=120)
 caso(massimo_comune massimi INGRESSO [[2147483647 2147483647]]
     USCITA "${secondo}" [[Il Massimo Comune Divisore tra 2147483647 e 2147483647 e': 2147483647\n]]
-    [[Divisori comuni di 2147483647 e 2147483647: 2147483647 \n]] STATO 0)
+    [[Divisori comuni di 2147483647 e 2147483647: 2147483647 \n]] STATO 0 OPZIONI ${candidati_fino_al_massimo})
 caso(massimo_comune massimo_e_meta INGRESSO [[2147483646 1073741823]]
     USCITA "${secondo}" [[Il Massimo Comune Divisore tra 2147483646 e 1073741823 e': 1073741823\n]]
     [[Divisori comuni di 2147483646 e 1073741823: ]]
@@ -38,8 +40,8 @@ caso(massimo_comune massimo_e_meta INGRESSO [[2147483646 1073741823]]
     [[32769 34881 42129 49981 51491 71827 76461 92349 98301 104643 112871 149943 154473 215481 229383 294903 ]]
     [[338613 349867 360437 449829 463419 549791 646443 790097 1015839 1049601 1081311 1549411 1649373 2370291 ]]
     [[3148803 3243933 3848537 4648233 4948119 7110873 10845877 11545611 13944699 17043521 32537631 34636833 ]]
-    [[51130563 97612893 119304647 153391689 357913941 1073741823 \n]] STATO 0)
+    [[51130563 97612893 119304647 153391689 357913941 1073741823 \n]] STATO 0 OPZIONI ${candidati_fino_al_massimo})
 
 # 2095133040 = 2^4 x 3^4 x 5 x 7 x 11 x 13 x 17 x 19 has 1600 divisors, more than any other integer up to 2147483647: all 1599
 # above 1 are listed, in increasing order.
-trascrizione_da_file(massimo_comune piu_divisori 0)
+trascrizione_da_file(massimo_comune piu_divisori 0 ${candidati_fino_al_massimo})
