@@ -1,231 +1,123 @@
 // trascrizione - runs a program in a fresh empty working directory with a given
-// standard input, then compares its standard output byte for byte, its exit
-// status and the files it leaves behind.
+// standard input, then compares its standard output, its exit status and the
+// files it leaves behind.
 //
 //   trascrizione --programma=PATH [--cartella-programma=DIR] [--emulatore=PATH]
-//                (--ingresso=TEXT | --ingresso-file=PATH | --ingresso-sessione=PATH)
-//                (--uscita=TEXT | --uscita-file=PATH | --uscita-sessione=PATH) --stato=N
-//                [--file=NAME=TEXT] [--cartella=NAME] [--collegamento=NAME=TARGET]
-//                [--atteso=NAME=TEXT] [--assente=NAME] [--limite=SECONDS]
-//                [--console-windows]
+//                [--casi=FILE --caso=NAME] [options of a case] [--console-windows]
 //
-// TEXT may hold the escapes \n \t \r \\ and \xHH; files are taken as they are.
-// A session file (sessione.h) gives the input its answers make, or the output
-// it shows.
+// The options of a case (checker/casi.h) give its input, output, status and
+// files; --casi takes them from a file of cases, and options after it add
+// to them or replace them. Standard error must stay empty, so that a
+// sanitizer report fails the case.
 // --cartella-programma runs the program of the same file name in DIR instead,
 // such as one unpacked from a package.
-// --file, --cartella and --collegamento prepare the working directory;
-// --atteso and --assente check it afterwards. Standard error must stay empty,
-// so that a sanitizer report fails the case.
 //
-// The expected output is always the one written on Linux. --console-windows
-// compares it with a program built for Windows: there a newline reaches
-// standard output as CR LF, and the screen clear and the pause are the command
-// processor's commands "CLS" and "PAUSE", which write text of their own. So
-// CR LF is read as LF; where the expected output has a screen clear
-// ("\x1b[H\x1b[2J"), nothing or form feeds are accepted, and where it has a
-// pause ("Premere un tasto per continuare . . . \n"), one line of the command
-// processor's ending in ". ", with or without its newline. Files left behind
-// are still compared byte for byte.
+// The expected output is always the one written on Linux, and compared byte
+// for byte. --console-windows compares it with a program built for Windows,
+// as the checker does there (checker/confronto.h): CR LF read as LF, the
+// screen clear and the pause by their meaning, since the command processor's
+// "CLS" and "PAUSE" write text of their own. Files left behind are still
+// compared byte for byte.
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "avvio.h"
-#include "sessione.h"
+#include "casi.h"
+#include "confronto.h"
 #include "strumenti.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void riportaDifferenza(const std::string& cosa, const std::string& atteso, const std::string& ottenuto)
+void riportaDifferenza(const std::string& cosa, const std::string& atteso, const dati::Confronto& confronto)
 {
-    std::size_t primo = 0;
-    while (primo < atteso.size() && primo < ottenuto.size() && atteso[primo] == ottenuto[primo])
-        primo++;
-    std::cout << cosa << " differs from byte " << primo << " on.\n--- expected (" << atteso.size()
-              << " bytes)\n" << visibile(atteso) << "\n--- got (" << ottenuto.size() << " bytes)\n"
-              << visibile(ottenuto) << "\n---\n";
+    std::cout << cosa << " differs from byte " << confronto.atteso << " of the expected one on.\n--- expected ("
+              << atteso.size() << " bytes)\n" << visibile(atteso) << "\n--- got (" << confronto.ottenuto.size()
+              << " bytes)\n" << visibile(confronto.ottenuto) << "\n---\n";
 }
 
-bool confronta(const std::string& cosa, const std::string& atteso, const std::string& ottenuto)
+bool confronta(const std::string& cosa, const std::string& atteso, const std::string& ottenuto,
+               dati::Modo modo = dati::Modo::esatto)
 {
-    if (atteso == ottenuto)
+    const dati::Confronto confronto = dati::confronta(atteso, ottenuto, modo);
+    if (confronto.uguali)
         return true;
-    riportaDifferenza(cosa, atteso, ottenuto);
+    if (modo == dati::Modo::windows)
+        std::cout << "(CR LF read as LF; the screen clear and the pause by their meaning)\n";
+    riportaDifferenza(cosa, atteso, confronto);
     return false;
 }
 
-// What the Linux build writes for a screen clear and for a pause (the key it
-// takes is not echoed).
-const std::string schermoPulito = "\x1b[H\x1b[2J";
-const std::string invitoPausa = "Premere un tasto per continuare . . . \n";
-
-std::string senzaCR(const std::string& testo)
-{
-    std::string risultato;
-    for (std::size_t i = 0; i < testo.size(); i++)
-        if (!(testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n'))
-            risultato += testo[i];
-    return risultato;
-}
-
-enum class Comando { pulizia, pausa };
-
-// The expected output cut where the command processor writes instead of the
-// program: pezzi[i] comes before comandi[i], the last piece after the last
-// command.
-struct Atteso {
-    std::vector<std::string> pezzi{""};
-    std::vector<Comando> comandi;
-};
-
-Atteso dividiAtteso(const std::string& testo)
-{
-    Atteso atteso;
-    for (std::size_t i = 0; i < testo.size();) {
-        if (testo.compare(i, schermoPulito.size(), schermoPulito) == 0) {
-            atteso.comandi.push_back(Comando::pulizia);
-            atteso.pezzi.emplace_back();
-            i += schermoPulito.size();
-        } else if (testo.compare(i, invitoPausa.size(), invitoPausa) == 0) {
-            atteso.comandi.push_back(Comando::pausa);
-            atteso.pezzi.emplace_back();
-            i += invitoPausa.size();
-        } else
-            atteso.pezzi.back() += testo[i++];
-    }
-    return atteso;
-}
-
-// Where what the command processor wrote from da on may end. For "CLS":
-// nothing, or form feeds. For "PAUSE": its invitation, in whatever language,
-// one line that ends in ". ", then maybe the newline after the key.
-std::vector<std::size_t> finiDelComando(Comando comando, const std::string& ottenuto, std::size_t da)
-{
-    std::vector<std::size_t> fini;
-    if (comando == Comando::pulizia) {
-        fini.push_back(da);
-        while (da < ottenuto.size() && ottenuto[da] == '\f')
-            fini.push_back(++da);
-        return fini;
-    }
-    for (std::size_t i = da; i < ottenuto.size() && ottenuto[i] != '\n'; i++) {
-        if (i > da && ottenuto[i - 1] == '.' && ottenuto[i] == ' ') {
-            fini.push_back(i + 1);
-            if (i + 1 < ottenuto.size() && ottenuto[i + 1] == '\n')
-                fini.push_back(i + 2);
-        }
-    }
-    return fini;
-}
-
-bool corrispondeDa(const Atteso& atteso, std::size_t indice, const std::string& ottenuto, std::size_t da)
-{
-    const std::string& pezzo = atteso.pezzi[indice];
-    if (ottenuto.compare(da, pezzo.size(), pezzo) != 0)
-        return false;
-    da += pezzo.size();
-    if (indice == atteso.comandi.size())
-        return da == ottenuto.size();
-    for (std::size_t dopo : finiDelComando(atteso.comandi[indice], ottenuto, da))
-        if (corrispondeDa(atteso, indice + 1, ottenuto, dopo))
-            return true;
-    return false;
-}
-
-bool confrontaSuWindows(const std::string& atteso, const std::string& ottenuto)
-{
-    std::string letto = senzaCR(ottenuto);
-    if (corrispondeDa(dividiAtteso(atteso), 0, letto, 0))
-        return true;
-    std::cout << "(CR LF read as LF; in place of a screen clear nothing or form feeds, in place of "
-                 "a pause one line ending in \". \" and maybe a newline)\n";
-    riportaDifferenza("standard output", atteso, letto);
-    return false;
-}
-
-struct Caso {
+struct Esecuzione {
     std::string programma;
     std::string emulatore;
-    std::string ingresso;
-    std::string uscita;
-    int stato = -1;
-    int limite = 20;
     bool consoleWindows = false;
-    std::vector<std::pair<std::string, std::string>> file;
-    std::vector<std::string> cartelle;
-    std::vector<std::pair<std::string, std::string>> collegamenti;
-    std::vector<std::pair<std::string, std::string>> attesi;
-    std::vector<std::string> assenti;
+    dati::Caso caso;
 };
 
-Caso leggiArgomenti(int argc, char** argv)
+Esecuzione leggiArgomenti(int argc, char** argv)
 {
-    Caso caso;
-    bool ingresso = false;
-    bool uscita = false;
-    // A later option replaces an earlier one, so a case may reuse another's files.
-    std::string fileIngresso;
-    std::string fileUscita;
-    bool ingressoDaSessione = false;
-    bool uscitaDaSessione = false;
+    Esecuzione esecuzione;
     std::string cartellaProgramma;
-    auto daFile = [](std::string& file, bool& daSessione, bool sessione, bool& dato) {
-        return [&file, &daSessione, sessione, &dato](const std::string& valore) {
-            file = valore, daSessione = sessione, dato = true;
-        };
-    };
-    auto diretto = [](std::string& testo, std::string& file, bool& dato) {
-        return [&](const std::string& valore) { testo = decodifica(valore), file.clear(), dato = true; };
-    };
-    auto coppia = [](auto& elenco, bool decodificato) {
-        return [&elenco, decodificato](const std::string& valore) {
-            auto [nome, contenuto] = nomeEValore(valore);
-            elenco.emplace_back(nome, decodificato ? decodifica(contenuto) : contenuto);
-        };
-    };
-    leggiOpzioni(argc, argv, {
-        testo("--programma", caso.programma),
-        testo("--cartella-programma", cartellaProgramma),
-        testo("--emulatore", caso.emulatore),
-        conValore("--ingresso", diretto(caso.ingresso, fileIngresso, ingresso)),
-        conValore("--ingresso-file", daFile(fileIngresso, ingressoDaSessione, false, ingresso)),
-        conValore("--ingresso-sessione", daFile(fileIngresso, ingressoDaSessione, true, ingresso)),
-        conValore("--uscita", diretto(caso.uscita, fileUscita, uscita)),
-        conValore("--uscita-file", daFile(fileUscita, uscitaDaSessione, false, uscita)),
-        conValore("--uscita-sessione", daFile(fileUscita, uscitaDaSessione, true, uscita)),
-        intero("--stato", caso.stato),
-        intero("--limite", caso.limite),
-        conValore("--file", coppia(caso.file, true)),
-        conValore("--cartella", [&](const std::string& valore) { caso.cartelle.push_back(valore); }),
-        conValore("--collegamento", coppia(caso.collegamenti, false)),
-        conValore("--atteso", coppia(caso.attesi, true)),
-        conValore("--assente", [&](const std::string& valore) { caso.assenti.push_back(valore); }),
-        interruttore("--console-windows", caso.consoleWindows),
-    });
-    if (caso.programma.empty() || !ingresso || !uscita || caso.stato < 0)
-        errore("--programma, an input, an output and --stato are required");
-    if (!cartellaProgramma.empty()) {
-        caso.programma = (fs::path(cartellaProgramma) / fs::path(caso.programma).filename()).string();
-        if (!fs::is_regular_file(caso.programma))
-            errore("no program " + caso.programma);
+    std::string fileCasi;
+    dati::Caso& caso = esecuzione.caso;
+    try {
+        for (int i = 1; i < argc; i++) {
+            const std::string argomento = argv[i];
+            auto valore = [&](const char* nome, std::string& dove) {
+                const std::string prefisso = std::string(nome) + "=";
+                if (argomento.compare(0, prefisso.size(), prefisso) != 0)
+                    return false;
+                dove = argomento.substr(prefisso.size());
+                return true;
+            };
+            std::string nomeCaso;
+            if (valore("--programma", esecuzione.programma) || valore("--emulatore", esecuzione.emulatore) ||
+                valore("--cartella-programma", cartellaProgramma))
+                continue;
+            if (argomento == "--console-windows") {
+                esecuzione.consoleWindows = true;
+            } else if (valore("--casi", fileCasi)) {
+            } else if (valore("--caso", nomeCaso)) {
+                if (fileCasi.empty())
+                    errore("--caso needs --casi before it");
+                bool trovato = false;
+                for (dati::Caso& candidato : dati::leggiCasi(fileCasi)) {
+                    if (candidato.nome == nomeCaso) {
+                        caso = candidato;
+                        trovato = true;
+                    }
+                }
+                if (!trovato)
+                    errore("no case " + nomeCaso + " in " + fileCasi);
+            } else if (!dati::applicaOpzione(caso, argomento)) {
+                errore("unknown option: " + argomento);
+            }
+        }
+        dati::completa(caso);
+    } catch (const dati::ErroreDati& e) {
+        errore(e.what());
     }
-    if (!fileIngresso.empty())
-        caso.ingresso = ingressoDaSessione ? leggiSessione(fileIngresso).ingresso : leggiTutto(fileIngresso);
-    if (!fileUscita.empty())
-        caso.uscita = uscitaDaSessione ? leggiSessione(fileUscita).uscita : leggiTutto(fileUscita);
-    return caso;
+    if (esecuzione.programma.empty())
+        errore("--programma is required");
+    if (!cartellaProgramma.empty()) {
+        esecuzione.programma =
+            (fs::path(cartellaProgramma) / fs::path(esecuzione.programma).filename()).string();
+        if (!fs::is_regular_file(esecuzione.programma))
+            errore("no program " + esecuzione.programma);
+    }
+    return esecuzione;
 }
 
 }
 
 int main(int argc, char** argv)
 {
-    Caso caso = leggiArgomenti(argc, argv);
+    const Esecuzione esecuzione = leggiArgomenti(argc, argv);
+    const dati::Caso& caso = esecuzione.caso;
 
     char modello[] = "/tmp/trascrizione.XXXXXX";
     if (mkdtemp(modello) == nullptr)
@@ -243,8 +135,8 @@ int main(int argc, char** argv)
         fs::create_symlink(destinazione, lavoro / nome);
 
     Avvio avvio;
-    avvio.programma = caso.programma;
-    avvio.emulatore = caso.emulatore;
+    avvio.programma = esecuzione.programma;
+    avvio.emulatore = esecuzione.emulatore;
     avvio.cartella = lavoro.string();
     avvio.ingresso = suFile((base / "ingresso").string());
     avvio.uscita = suFile((base / "uscita").string());
@@ -257,10 +149,8 @@ int main(int argc, char** argv)
         std::cout << "the program " << fine.descrivi() << ", expected exit status " << caso.stato
                   << (fine.scaduto ? " within " + std::to_string(caso.limite) + " s\n" : "\n");
     const std::string uscita = leggiTutto(base / "uscita");
-    if (caso.consoleWindows)
-        riuscito = confrontaSuWindows(caso.uscita, uscita) && riuscito;
-    else
-        riuscito = confronta("standard output", caso.uscita, uscita) && riuscito;
+    riuscito = confronta("standard output", caso.uscita, uscita,
+                         esecuzione.consoleWindows ? dati::Modo::windows : dati::Modo::esatto) && riuscito;
 
     std::string errori = leggiTutto(base / "errori");
     if (!errori.empty()) {

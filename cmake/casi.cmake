@@ -1,0 +1,204 @@
+# casi.cmake - the rows of tests/casi/ as data: each program's cases written,
+# at configure, into one file of cases, <folder>/<program>.casi, with the
+# session and fixture files it names copied beside it into <folder>/<program>/.
+# The checker reads them there; the transcript tests read their own copy.
+# The format is checker/casi.h's: one option a line, a case opened by --caso=.
+#
+# A file of cases declares once what its program writes first, whatever the
+# answers (its banner, fixed lines and first prompts):
+#   apertura(<program> <text>)
+# and then each case is one row:
+#   caso(<program> <case> <answers> <output>... <status> [runner options])
+# The expected output is the opening followed by the pieces of output, joined;
+# a piece DA_CAPO stands for the opening again, where the program starts over.
+# In place of the pieces, COME <other case> expects the whole output of that
+# case, from its session file or its .out file. Answers and output are written
+# as bracket arguments in the runner's escapes (\n \t \r \\ \xHH; a semicolon
+# must be written \x3b), or as "${name}" of such a text; runner options begin
+# with --.
+# Long cases take their input and output from files/<program>/<case>.in and
+# .out, byte for byte:
+#   trascrizione_da_file(<program> <case> <status> [runner options])
+# The cases that the guide shows take both from files/<program>/<case>.schermo,
+# the session written as the screen shows it, its answers marked (sessione.h):
+#   sessione(<program> <case> <status> [runner options])
+#
+# Every argument is read by its index and written out at once: kept in a
+# CMake list, an output holding "[" would merge the options after it.
+#
+# casi_leggi(<folder> <programs>) reads tests/casi/<program>.cmake for each
+# program and writes the files. With casi_per_le_prove set, each case also
+# becomes the test <program>.<case>, run by ${comando_trascrizione}.
+
+# Cases of what the exercise leaves to the implementer: the end of input, a
+# malformed answer or numbers file, a power beyond 64 bits. They are shown
+# by the checker, and counted only when asked.
+set(casi_liberi
+    quattro_in_fila.colonne_rifiutate quattro_in_fila.nessun_ingresso
+    quattro_in_fila.ctrl_z_subito quattro_in_fila.ctrl_z_dopo_una_mossa
+    fusione_array.fine_ingresso
+    disegno_figure.lato_uno_e_risposta_malformata
+    grafico_vendite.pausa_senza_ingresso
+    esponenti.due_settanta
+    lettere_ordinate.fine_ingresso lettere_contate.fine_ingresso
+    parole_discendenti.fine_ingresso parole_crescenti.fine_ingresso parole_crescenti_breve.fine_ingresso
+    scrivi_leggi_numeri.ingresso_finito
+    somma_numeri.parola somma_numeri.cifre_e_lettere somma_numeri.due_segni somma_numeri.segno_solo
+    somma_numeri.oltre_il_massimo somma_numeri.sotto_il_minimo somma_numeri.troppe_cifre
+    somma_numeri.decimale somma_numeri.cartella_illeggibile somma_numeri.blocchi_e_token_errato
+    gara_tuffi.pettorali gara_tuffi.numero_massimo gara_tuffi.fine_ingresso)
+# Programs whose exercise leaves the exit status to the implementer.
+set(programmi_stato_libero quattro_in_fila grafico_vendite parole_crescenti parole_crescenti_breve)
+
+# One line of the file of cases: a raw newline in a text is its escape.
+function(casi_riga variabile testo)
+    string(REPLACE "\r" "\\r" testo "${testo}")
+    string(REPLACE "\n" "\\n" testo "${testo}")
+    set(${variabile} "${${variabile}}${testo}\n" PARENT_SCOPE)
+endfunction()
+
+# An option that names a file: the file copied into the folder of cases, the
+# option naming the copy relative to the file of cases.
+function(casi_opzione_file variabile programma opzione percorso)
+    get_filename_component(nome ${percorso} NAME)
+    configure_file(${percorso} ${casi_cartella}/${programma}/${nome} COPYONLY)
+    casi_riga(${variabile} "${opzione}=${programma}/${nome}")
+    set(${variabile} "${${variabile}}" PARENT_SCOPE)
+endfunction()
+
+# The end of every row: the case's marks, its text added to its program's
+# file, and its test.
+function(casi_registra programma nome blocco)
+    if("${programma}.${nome}" IN_LIST casi_liberi)
+        string(APPEND blocco "--libero\n")
+    endif()
+    if(programma IN_LIST programmi_stato_libero)
+        string(APPEND blocco "--stato-libero\n")
+    endif()
+    # A symbolic link, or a directory that opens as a file, is POSIX's.
+    if(blocco MATCHES "\n--collegamento=" OR "${programma}.${nome}" STREQUAL "somma_numeri.cartella_illeggibile")
+        string(APPEND blocco "--solo-posix\n")
+    endif()
+    set_property(GLOBAL APPEND_STRING PROPERTY CASI_TESTO_${programma} "--caso=${nome}\n${blocco}\n")
+    set_property(GLOBAL APPEND PROPERTY CASI_PROGRAMMI ${programma})
+    if(casi_per_le_prove)
+        add_test(NAME ${programma}.${nome}
+                 COMMAND ${comando_trascrizione} --programma=$<TARGET_FILE:${programma}>
+                         --casi=${casi_cartella}/${programma}.casi --caso=${nome})
+    endif()
+endfunction()
+
+function(apertura programma testo)
+    set(apertura_${programma} "${testo}" PARENT_SCOPE)
+endfunction()
+
+function(caso programma nome ingresso)
+    if(NOT DEFINED apertura_${programma})
+        message(FATAL_ERROR "caso(${programma} ${nome}): no apertura(${programma} ...) before it")
+    endif()
+    # The runner options at the end, then the status, then the pieces.
+    math(EXPR i "${ARGC} - 1")
+    while(i GREATER 3 AND "${ARGV${i}}" MATCHES "^--")
+        math(EXPR i "${i} - 1")
+    endwhile()
+    set(ultima_opzione ${i})
+    set(stato "${ARGV${i}}")
+    if(i LESS 4 OR NOT stato MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "caso(${programma} ${nome}): expected <output>... <status> after the answers")
+    endif()
+    math(EXPR ultimo "${i} - 1")
+    set(blocco "")
+    casi_riga(blocco "--ingresso=${ingresso}")
+    if(ARGV3 STREQUAL "COME")
+        if(NOT ultimo EQUAL 4)
+            message(FATAL_ERROR "caso(${programma} ${nome}): COME takes one case and nothing else")
+        endif()
+        set(altro ${PROJECT_SOURCE_DIR}/tests/files/${programma}/${ARGV4})
+        if(EXISTS ${altro}.schermo)
+            casi_opzione_file(blocco ${programma} --uscita-sessione ${altro}.schermo)
+        else()
+            casi_opzione_file(blocco ${programma} --uscita-file ${altro}.out)
+        endif()
+    else()
+        set(uscita "${apertura_${programma}}")
+        foreach(i RANGE 3 ${ultimo})
+            if(ARGV${i} STREQUAL "DA_CAPO")
+                string(APPEND uscita "${apertura_${programma}}")
+            else()
+                string(APPEND uscita "${ARGV${i}}")
+            endif()
+        endforeach()
+        casi_riga(blocco "--uscita=${uscita}")
+    endif()
+    casi_riga(blocco "--stato=${stato}")
+    math(EXPR i "${ultima_opzione} + 1")
+    while(i LESS ARGC)
+        casi_riga(blocco "${ARGV${i}}")
+        math(EXPR i "${i} + 1")
+    endwhile()
+    casi_registra(${programma} ${nome} "${blocco}")
+endfunction()
+
+function(trascrizione_da_file programma caso stato)
+    set(file ${PROJECT_SOURCE_DIR}/tests/files/${programma}/${caso})
+    set(blocco "")
+    casi_opzione_file(blocco ${programma} --ingresso-file ${file}.in)
+    casi_opzione_file(blocco ${programma} --uscita-file ${file}.out)
+    casi_riga(blocco "--stato=${stato}")
+    set(i 3)
+    while(i LESS ARGC)
+        casi_riga(blocco "${ARGV${i}}")
+        math(EXPR i "${i} + 1")
+    endwhile()
+    casi_registra(${programma} ${caso} "${blocco}")
+endfunction()
+
+function(sessione programma caso stato)
+    set(file ${PROJECT_SOURCE_DIR}/tests/files/${programma}/${caso}.schermo)
+    set(blocco "")
+    casi_opzione_file(blocco ${programma} --ingresso-sessione ${file})
+    casi_opzione_file(blocco ${programma} --uscita-sessione ${file})
+    casi_riga(blocco "--stato=${stato}")
+    set(i 3)
+    while(i LESS ARGC)
+        casi_riga(blocco "${ARGV${i}}")
+        math(EXPR i "${i} + 1")
+    endwhile()
+    casi_registra(${programma} ${caso} "${blocco}")
+    if(casi_per_le_prove)
+        set_property(GLOBAL APPEND PROPERTY SESSIONI_DELLA_GUIDA ${programma}=${file})
+    endif()
+endfunction()
+
+# The rows' test-only calls, where no test is made.
+if(NOT COMMAND prova_terminale)
+    function(prova_terminale)
+    endfunction()
+endif()
+if(NOT COMMAND console_windows)
+    function(console_windows)
+    endfunction()
+endif()
+
+# Reads the files of cases of the given programs and writes their data into
+# the folder. A macro: the openings stay visible to the includer.
+macro(casi_leggi cartella)
+    set(casi_cartella ${cartella})
+    set_property(GLOBAL PROPERTY CASI_PROGRAMMI "")
+    foreach(casi_programma ${ARGN})
+        set_property(GLOBAL PROPERTY CASI_TESTO_${casi_programma} "")
+        include(${PROJECT_SOURCE_DIR}/tests/casi/${casi_programma}.cmake)
+    endforeach()
+    get_property(casi_scritti GLOBAL PROPERTY CASI_PROGRAMMI)
+    list(REMOVE_DUPLICATES casi_scritti)
+    foreach(casi_programma ${casi_scritti})
+        get_property(casi_testo GLOBAL PROPERTY CASI_TESTO_${casi_programma})
+        file(WRITE ${casi_cartella}/${casi_programma}.casi
+             "# The cases of ${casi_programma}, written by cmake/casi.cmake from tests/casi/${casi_programma}.cmake.\n\n"
+             "${casi_testo}")
+    endforeach()
+endmacro()
+
+# The cases of every program, beside the programs and the checker.
+get_property(casi_programmi GLOBAL PROPERTY PROGRAMMI)
+casi_leggi(${CMAKE_BINARY_DIR}/bin/casi ${casi_programmi})
