@@ -35,6 +35,8 @@ struct Esecuzione {
     // For each piece of standard output read: where it began, and how many
     // pieces of input had been given by then.
     std::vector<std::pair<std::size_t, std::size_t>> dateA;
+    // The pieces of input given by the end.
+    std::size_t date = 0;
     // On Windows, keys pressed on the program's hidden console.
     int tasti = 0;
 };

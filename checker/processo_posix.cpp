@@ -270,6 +270,7 @@ Esecuzione esegui(const Lancio& lancio)
             close(descrittore);
     chiudiIngresso();
 
+    esecuzione.date = pezzo + (scritti > 0 ? 1 : 0);
     esecuzione.durata = std::chrono::duration<double>(Orologio::now() - inizio).count();
     esecuzione.cpu = secondi(uso.ru_utime) + secondi(uso.ru_stime);
     if (!ucciso) {

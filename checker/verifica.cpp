@@ -311,7 +311,8 @@ bool uguale(const std::string& atteso, const std::string& ottenuto)
     return dati::confronta(atteso, ottenuto, modo).uguali;
 }
 
-// The text that repeats at the end of a flood of output.
+// The text that repeats at the end of a flood of output, from the start of
+// a line where it holds one.
 std::string ripetuto(const std::string& uscita)
 {
     const std::size_t n = uscita.size();
@@ -319,13 +320,22 @@ std::string ripetuto(const std::string& uscita)
         if (uscita.compare(n - periodo, periodo, uscita, n - 2 * periodo, periodo) != 0 ||
             uscita.compare(n - periodo, periodo, uscita, n - 3 * periodo, periodo) != 0)
             continue;
-        // From its first whole repetition.
         std::size_t inizio = n - 3 * periodo;
-        while (inizio > 0 && inizio > n - 20 * periodo && uscita[inizio - 1] == uscita[inizio - 1 + periodo])
+        while (inizio > 0 && uscita[inizio - 1] == uscita[inizio - 1 + periodo])
             inizio--;
-        return uscita.substr(inizio, periodo);
+        std::string unita = uscita.substr(inizio, periodo);
+        const std::size_t aCapo = unita.rfind('\n');
+        if (aCapo != std::string::npos)
+            unita = unita.substr(aCapo + 1) + unita.substr(0, aCapo + 1);
+        return unita;
     }
     return rigaDi(uscita, n == 0 ? 0 : n - 1);
+}
+
+// Output and standard error together, beyond which a program is stopped.
+std::size_t limiteUscita(const dati::Caso& caso)
+{
+    return std::max<std::size_t>(std::size_t{1} << 20, 4 * caso.uscita.size());
 }
 
 Esecuzione lancia(const Opzioni& opzioni, const dati::Caso& caso, const std::string& ingresso,
@@ -337,7 +347,7 @@ Esecuzione lancia(const Opzioni& opzioni, const dati::Caso& caso, const std::str
     lancio.cartella = cartella.string();
     lancio.pezzi = pezziDiIngresso(ingresso, opzioni.tuttoInsieme);
     lancio.secondi = opzioni.tempo;
-    lancio.limiteUscita = std::max<std::size_t>(std::size_t{1} << 20, 4 * caso.uscita.size());
+    lancio.limiteUscita = limiteUscita(caso);
     lancio.memoria = opzioni.memoria;
     return esegui(lancio);
 }
@@ -392,11 +402,13 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
     risultato.errori = esecuzione.errori;
     // How many lines of input had been given when the byte at dove came.
     auto dateFinA = [&](std::size_t dove) {
-        std::size_t date = 0;
-        for (const auto& [inizio, quante] : esecuzione.dateA)
-            if (inizio <= dove || date == 0)
-                date = quante;
-        return esecuzione.dateA.empty() ? pezzi.size() : date;
+        std::size_t date = esecuzione.date;
+        for (auto voce = esecuzione.dateA.rbegin(); voce != esecuzione.dateA.rend(); ++voce)
+            if (voce->first <= dove) {
+                date = voce->second;
+                break;
+            }
+        return date;
     };
     risultato.righeDate = dateFinA(esecuzione.uscita.size());
 
@@ -421,7 +433,7 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
         fallisce("crash", "il programma si è interrotto: " + esecuzione.causa);
         break;
     case Fine::scaduto:
-        if (esecuzione.cpu < esecuzione.durata / 2)
+        if (esecuzione.cpu < esecuzione.durata / 4)
             fallisce("tempo_scaduto", "tempo scaduto dopo " + secondi +
                                           " s: il programma aspetta qualcosa che non arriva, come una "
                                           "risposta o un tasto (ha calcolato per " +
@@ -433,9 +445,8 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
                                           unDecimale(esecuzione.cpu) + " s)");
         break;
     case Fine::troppaUscita:
-        fallisce("troppa_uscita", "troppa uscita: il programma è stato fermato dopo " +
-                                      std::to_string(esecuzione.uscita.size() + esecuzione.errori.size()) +
-                                      " byte");
+        fallisce("troppa_uscita", "troppa uscita: il programma è stato fermato dopo più di " +
+                                      std::to_string(limiteUscita(caso)) + " byte");
         risultato.dettagli.push_back("il testo che si ripete: " +
                                      mostrato(ripetuto(esecuzione.uscita), risultato.troncato));
         break;
@@ -576,20 +587,24 @@ void scriviTesto(const Opzioni& opzioni, const std::vector<Risultato>& risultati
         bool troncato = false;
         if (risultato.conDifferenza) {
             const Differenza& d = risultato.differenza;
-            const std::string riga = std::to_string(d.riga);
+            const std::string riga = "riga " + std::to_string(d.riga);
+            const std::string etichette[] = {"riga " + std::to_string(d.riga - 1) + ":", riga + ", attesa:",
+                                             riga + ", ottenuta:"};
+            auto etichetta = [&](const std::string& testo) {
+                return "    " + testo + std::string(etichette[2].size() + 1 - testo.size(), ' ');
+            };
             if (d.conPrima)
-                resoconto << "    riga " << std::to_string(d.riga - 1) << ":" << std::string(riga.size() + 9, ' ')
-                          << mostrato(d.prima, troncato) << '\n';
-            resoconto << "    riga " << riga << ", attesa:   "
+                resoconto << etichetta(etichette[0]) << mostrato(d.prima, troncato) << '\n';
+            resoconto << etichetta(etichette[1])
                       << (d.attesa.empty() ? "(l'uscita attesa finisce qui)" : mostrato(d.attesa, troncato)) << '\n';
-            resoconto << "    riga " << riga << ", ottenuta: "
+            resoconto << etichetta(etichette[2])
                       << (d.ottenuta.empty() ? "(l'uscita finisce qui)" : mostrato(d.ottenuta, troncato)) << '\n';
         }
         for (const std::string& dettaglio : risultato.dettagli)
             resoconto << "    " << dettaglio << '\n';
-        if (!risultato.superato) {
-            resoconto << "    risposte date fin qui (" << risultato.righeDate << " righe su "
-                      << risultato.righeIngresso << "):";
+        if (!risultato.superato && risultato.righeIngresso > 0) {
+            resoconto << "    risposte date fin qui (" << risultato.righeDate
+                      << (risultato.righeDate == 1 ? " riga su " : " righe su ") << risultato.righeIngresso << "):";
             for (const std::string& risposta : risultato.risposte)
                 resoconto << ' ' << mostrato(risposta, troncato);
             resoconto << '\n';
@@ -602,7 +617,8 @@ void scriviTesto(const Opzioni& opzioni, const std::vector<Risultato>& risultati
             resoconto << "    nota: il programma ha scritto sullo standard error: "
                       << mostrato(risultato.errori, troncato) << '\n';
     }
-    resoconto << superati << (contati == 1 ? " caso su " : " casi su ") << contati
+    // The noun agrees with the first number: "1 caso su 3 superato".
+    resoconto << superati << (superati == 1 ? " caso su " : " casi su ") << contati
               << (superati == 1 ? " superato" : " superati");
     if (informativi > 0)
         resoconto << "; " << informativi << (informativi == 1 ? " informativo non contato" : " informativi non contati");

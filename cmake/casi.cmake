@@ -31,22 +31,25 @@
 # becomes the test <program>.<case>, run by ${comando_trascrizione}.
 
 # Cases of what the exercise leaves to the implementer: the end of input, a
-# malformed answer or numbers file, a power beyond 64 bits. They are shown
-# by the checker, and counted only when asked.
+# malformed answer (a word for a number, the comma in a vote), a numbers file
+# with no number or a malformed one, a power or a sum beyond the integer range. The checker shows them, and counts
+# them only when asked.
 set(casi_liberi
     quattro_in_fila.colonne_rifiutate quattro_in_fila.nessun_ingresso
     quattro_in_fila.ctrl_z_subito quattro_in_fila.ctrl_z_dopo_una_mossa
     fusione_array.fine_ingresso
     disegno_figure.lato_uno_e_risposta_malformata
     grafico_vendite.pausa_senza_ingresso
-    esponenti.due_settanta
+    esponenti.oltre_32_bit esponenti.due_settanta esponenti.base_massima
     lettere_ordinate.fine_ingresso lettere_contate.fine_ingresso
     parole_discendenti.fine_ingresso parole_crescenti.fine_ingresso parole_crescenti_breve.fine_ingresso
     scrivi_leggi_numeri.ingresso_finito
+    somma_numeri.somma_oltre_32_bit somma_numeri.somma_sotto_32_bit somma_numeri.file_vuoto somma_numeri.solo_spazi
     somma_numeri.parola somma_numeri.cifre_e_lettere somma_numeri.due_segni somma_numeri.segno_solo
     somma_numeri.oltre_il_massimo somma_numeri.sotto_il_minimo somma_numeri.troppe_cifre
     somma_numeri.decimale somma_numeri.cartella_illeggibile somma_numeri.blocchi_e_token_errato
-    gara_tuffi.pettorali gara_tuffi.numero_massimo gara_tuffi.fine_ingresso)
+    gara_tuffi.virgola gara_tuffi.pettorali gara_tuffi.numero_massimo gara_tuffi.fine_ingresso
+    gara_tuffi_semplice.numero_rifiutato)
 # Programs whose exercise leaves the exit status to the implementer.
 set(programmi_stato_libero quattro_in_fila grafico_vendite parole_crescenti parole_crescenti_breve)
 
