@@ -8,20 +8,22 @@
 # answers (its banner, fixed lines and first prompts):
 #   apertura(<program> <text>)
 # and then each case is one row:
-#   caso(<program> <case> <answers> <output>... <status> [runner options])
+#   caso(<program> <case> INGRESSO <answers> USCITA <output>... STATO <status>
+#        [OPZIONI <runner option>...])
 # The expected output is the opening followed by the pieces of output, joined;
 # a piece DA_CAPO stands for the opening again, where the program starts over.
-# In place of the pieces, COME <other case> expects the whole output of that
-# case, from its session file or its .out file. Answers and output are written
-# as bracket arguments in the runner's escapes (\n \t \r \\ \xHH; a semicolon
-# must be written \x3b), or as "${name}" of such a text; runner options begin
-# with --.
+# In place of USCITA and its pieces, COME <other case> expects the whole output
+# of that case, from its session file or its .out file. Answers and output are
+# written as bracket arguments in the runner's escapes (\n \t \r \\ \xHH; a
+# semicolon must be written \x3b), or as "${name}" of such a text. A piece may
+# begin with -- and may hold [; none may be one of the five keywords.
 # Long cases take their input and output from files/<program>/<case>.in and
 # .out, byte for byte:
 #   trascrizione_da_file(<program> <case> <status> [runner options])
 # The cases that the guide shows take both from files/<program>/<case>.schermo,
 # the session written as the screen shows it, its answers marked (sessione.h):
 #   sessione(<program> <case> <status> [runner options])
+# Each program has one; the guide's test of that program compares the two.
 #
 # Every argument is read by its index and written out at once: kept in a
 # CMake list, an output holding "[" would merge the options after it.
@@ -95,51 +97,64 @@ function(apertura programma testo)
     set(apertura_${programma} "${testo}" PARENT_SCOPE)
 endfunction()
 
-function(caso programma nome ingresso)
+function(caso programma nome)
     if(NOT DEFINED apertura_${programma})
         message(FATAL_ERROR "caso(${programma} ${nome}): no apertura(${programma} ...) before it")
     endif()
-    # The runner options at the end, then the status, then the pieces.
-    math(EXPR i "${ARGC} - 1")
-    while(i GREATER 3 AND "${ARGV${i}}" MATCHES "^--")
-        math(EXPR i "${i} - 1")
-    endwhile()
-    set(ultima_opzione ${i})
-    set(stato "${ARGV${i}}")
-    if(i LESS 4 OR NOT stato MATCHES "^[0-9]+$")
-        message(FATAL_ERROR "caso(${programma} ${nome}): expected <output>... <status> after the answers")
+    set(parole_chiave INGRESSO USCITA COME STATO OPZIONI)
+    set(parola "")
+    set(ingresso "")
+    set(risposte 0)
+    set(stati 0)
+    set(stato "")
+    set(come "")
+    set(uscita "${apertura_${programma}}")
+    set(opzioni "")
+    set(fuori OFF)
+    math(EXPR ultimo "${ARGC} - 1")
+    foreach(i RANGE 2 ${ultimo})
+        if(ARGV${i} IN_LIST parole_chiave)
+            set(parola ${ARGV${i}})
+            set(data_${parola} ON)
+        elseif(parola STREQUAL "INGRESSO")
+            set(ingresso "${ARGV${i}}")
+            math(EXPR risposte "${risposte} + 1")
+        elseif(parola STREQUAL "USCITA")
+            if(ARGV${i} STREQUAL "DA_CAPO")
+                string(APPEND uscita "${apertura_${programma}}")
+            else()
+                string(APPEND uscita "${ARGV${i}}")
+            endif()
+        elseif(parola STREQUAL "COME" AND come STREQUAL "")
+            set(come "${ARGV${i}}")
+        elseif(parola STREQUAL "STATO")
+            set(stato "${ARGV${i}}")
+            math(EXPR stati "${stati} + 1")
+        elseif(parola STREQUAL "OPZIONI")
+            casi_riga(opzioni "${ARGV${i}}")
+        else()
+            set(fuori ON)
+        endif()
+    endforeach()
+    if(fuori OR NOT risposte EQUAL 1 OR NOT stati EQUAL 1 OR NOT stato MATCHES "^[0-9]+$"
+       OR (data_USCITA AND data_COME) OR NOT (data_USCITA OR data_COME) OR (data_COME AND come STREQUAL ""))
+        message(FATAL_ERROR "caso(${programma} ${nome}): expected INGRESSO <answers>, USCITA <output>... "
+                            "or COME <case>, STATO <status>, and then OPZIONI <runner option>... if any")
     endif()
-    math(EXPR ultimo "${i} - 1")
     set(blocco "")
     casi_riga(blocco "--ingresso=${ingresso}")
-    if(ARGV3 STREQUAL "COME")
-        if(NOT ultimo EQUAL 4)
-            message(FATAL_ERROR "caso(${programma} ${nome}): COME takes one case and nothing else")
-        endif()
-        set(altro ${PROJECT_SOURCE_DIR}/tests/files/${programma}/${ARGV4})
+    if(data_COME)
+        set(altro ${PROJECT_SOURCE_DIR}/tests/files/${programma}/${come})
         if(EXISTS ${altro}.schermo)
             casi_opzione_file(blocco ${programma} --uscita-sessione ${altro}.schermo)
         else()
             casi_opzione_file(blocco ${programma} --uscita-file ${altro}.out)
         endif()
     else()
-        set(uscita "${apertura_${programma}}")
-        foreach(i RANGE 3 ${ultimo})
-            if(ARGV${i} STREQUAL "DA_CAPO")
-                string(APPEND uscita "${apertura_${programma}}")
-            else()
-                string(APPEND uscita "${ARGV${i}}")
-            endif()
-        endforeach()
         casi_riga(blocco "--uscita=${uscita}")
     endif()
     casi_riga(blocco "--stato=${stato}")
-    math(EXPR i "${ultima_opzione} + 1")
-    while(i LESS ARGC)
-        casi_riga(blocco "${ARGV${i}}")
-        math(EXPR i "${i} + 1")
-    endwhile()
-    casi_registra(${programma} ${nome} "${blocco}")
+    casi_registra(${programma} ${nome} "${blocco}${opzioni}")
 endfunction()
 
 function(trascrizione_da_file programma caso stato)

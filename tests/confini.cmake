@@ -87,8 +87,10 @@ set(risposte_gara_tuffi "2 1 6 7 8 9 10 2 5 5 5 5 5")
 set(risposte_gara_tuffi_semplice "1 7 6 7 8 9 10")
 
 # The stack and the address space of a sanitized build are not a program's.
+# The presets that build with the sanitizers say so.
+option(SANITIZZATO "The build runs under the sanitizers: no cases of a small stack or little memory" OFF)
 set(con_limiti ON)
-if(CMAKE_CXX_FLAGS MATCHES "sanitize")
+if(SANITIZZATO)
     set(con_limiti OFF)
 endif()
 set(senza_memoria "errore di memoria: memoria insufficiente\\n")

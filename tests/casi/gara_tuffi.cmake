@@ -7,69 +7,69 @@ set(riga [[\n_________________________________________________________\n]])
 sessione(gara_tuffi esempio 0)
 
 # Five equal votes give 6 x the vote; an equal later score leaves the earlier diver the best, named by bib.
-caso(gara_tuffi pari_merito [[2\n2\n5 5 5 5 5\n1\n1 9 5 5 5\n]]
-    [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 2: ]] "${voti}" [[Tuffatore n. 2 punteggio 30.00.\n]]
+caso(gara_tuffi pari_merito INGRESSO [[2\n2\n5 5 5 5 5\n1\n1 9 5 5 5\n]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 2: ]] "${voti}" [[Tuffatore n. 2 punteggio 30.00.\n]]
     [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 2: ]] "${voti}" [[Tuffatore n. 1 punteggio 30.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 30.00, tuffatore n. 2\n]] "${riga}" 0)
+    "${riga}" [[\nPunteggio migliore: 30.00, tuffatore n. 2\n]] "${riga}" STATO 0)
 
 # Two votes equal to the highest or to the lowest: only one copy of each leaves the sum; a lower later score changes nothing.
-caso(gara_tuffi estremi_ripetuti [[3\n1\n9 9 7 3 3\n2\n10 9 8 7 6\n3\n8 2 8 2 5\n]]
-    [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 1 punteggio 38.00.\n]]
+caso(gara_tuffi estremi_ripetuti INGRESSO [[3\n1\n9 9 7 3 3\n2\n10 9 8 7 6\n3\n8 2 8 2 5\n]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 1 punteggio 38.00.\n]]
     [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 2 punteggio 48.00.\n]]
     [[\nInserire il numero di pettorale del 3 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 3 punteggio 30.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 2\n]] "${riga}" 0)
+    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 2\n]] "${riga}" STATO 0)
 
 # Zero, negative votes and votes above 10 count; a negative first score is the best until a greater one comes.
-caso(gara_tuffi voti_negativi [[3\n1\n-1 -2 -3 -4 -5\n2\n-5 -5 -5 -5 -5\n3\n0 12 -10 -3 -3\n]]
-    [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 1 punteggio -18.00.\n]]
+caso(gara_tuffi voti_negativi INGRESSO [[3\n1\n-1 -2 -3 -4 -5\n2\n-5 -5 -5 -5 -5\n3\n0 12 -10 -3 -3\n]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 1 punteggio -18.00.\n]]
     [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 2 punteggio -30.00.\n]]
     [[\nInserire il numero di pettorale del 3 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 3 punteggio -12.00.\n]]
-    "${riga}" [[\nPunteggio migliore: -12.00, tuffatore n. 3\n]] "${riga}" 0)
+    "${riga}" [[\nPunteggio migliore: -12.00, tuffatore n. 3\n]] "${riga}" STATO 0)
 
 # A decimal point makes a fraction; a comma ends the number, and ",5" is discarded with the next prompt written again.
-caso(gara_tuffi punto_decimale [[1\n1\n7.5 8.25 6 9 10\n]]
-    [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}" [[Tuffatore n. 1 punteggio 49.50.\n]]
-    "${riga}" [[\nPunteggio migliore: 49.50, tuffatore n. 1\n]] "${riga}" 0)
-caso(gara_tuffi virgola [[1\n1\n7,5 8 9 6 10\n]]
-    [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]]
+caso(gara_tuffi punto_decimale INGRESSO [[1\n1\n7.5 8.25 6 9 10\n]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}" [[Tuffatore n. 1 punteggio 49.50.\n]]
+    "${riga}" [[\nPunteggio migliore: 49.50, tuffatore n. 1\n]] "${riga}" STATO 0)
+caso(gara_tuffi virgola INGRESSO [[1\n1\n7,5 8 9 6 10\n]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]]
     [[Inserire il voto del 1 giudice: Inserire il voto del 2 giudice: Inserire il voto del 2 giudice: ]]
     [[Inserire il voto del 3 giudice: Inserire il voto del 4 giudice: Inserire il voto del 5 giudice: ]]
     [[Tuffatore n. 1 punteggio 48.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" 0)
+    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0)
 
 # Bibs 0, -1, N + 1 and a word are refused with the same prompt, newline and ordinal; 1 and N are taken, twice is allowed.
-caso(gara_tuffi pettorali [[3\n0\n-1\n4\nabc\n3\n1 1 1 1 1\n1\n6 7 8 9 10\n3\n2 2 2 2 2\n]]
-    [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]]
+caso(gara_tuffi pettorali INGRESSO [[3\n0\n-1\n4\nabc\n3\n1 1 1 1 1\n1\n6 7 8 9 10\n3\n2 2 2 2 2\n]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]]
     [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]]
     [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]]
     [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]]
     [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 3 punteggio 6.00.\n]]
     [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 1 punteggio 48.00.\n]]
     [[\nInserire il numero di pettorale del 3 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 3 punteggio 12.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" 0)
+    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0)
 
 # A diver count of 0 or less is asked again, without a newline in front.
-caso(gara_tuffi numero_rifiutato [[0\n-5\n1\n1\n6 7 8 9 10\n]]
-    [[Inserire il numero di tuffatori partecipanti alla gara: Inserire il numero di tuffatori partecipanti alla gara: ]]
+caso(gara_tuffi numero_rifiutato INGRESSO [[0\n-5\n1\n1\n6 7 8 9 10\n]]
+    USCITA [[Inserire il numero di tuffatori partecipanti alla gara: Inserire il numero di tuffatori partecipanti alla gara: ]]
     [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}" [[Tuffatore n. 1 punteggio 48.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" 0)
+    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0)
 
 # The largest diver count is taken, and so is a bib equal to it.
-caso(gara_tuffi numero_massimo [[2147483647\n2147483647\n]]
-    [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 2147483647: ]] [[Inserire il voto del 1 giudice: \n]] 1)
+caso(gara_tuffi numero_massimo INGRESSO [[2147483647\n2147483647\n]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 2147483647: ]] [[Inserire il voto del 1 giudice: \n]] STATO 1)
 
 # Every step is rounded to a single-precision real, and the real is shown.
 caso(gara_tuffi precisione_singola
-    [[3\n1\n16777216 1 1 1 1\n2\n16777216 3 3 3 3\n3\n123456789 123456789 123456789 123456789 123456789\n]]
+    INGRESSO [[3\n1\n16777216 1 1 1 1\n2\n16777216 3 3 3 3\n3\n123456789 123456789 123456789 123456789 123456789\n]]
     # 16777216 + 1 stays 16777216, so the score is (16777216 - 1 - 16777216) x 2;
-    [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 1 punteggio -2.00.\n]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 1 punteggio -2.00.\n]]
     # with four votes of 3 the sum is 16777232 and 16777232 - 3 is 16777228;
     [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 2 punteggio 24.00.\n]]
     # 123456789 is stored as 123456792, and the sums and differences round to multiples of 32 and 64.
     [[\nInserire il numero di pettorale del 3 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 3 punteggio 740740736.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 740740736.00, tuffatore n. 3\n]] "${riga}" 0)
+    "${riga}" [[\nPunteggio migliore: 740740736.00, tuffatore n. 3\n]] "${riga}" STATO 0)
 
 # The end of input during the votes: a newline and status 1.
-caso(gara_tuffi fine_ingresso [[1\n1\n6 7]]
-    [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]]
-    [[Inserire il voto del 1 giudice: Inserire il voto del 2 giudice: Inserire il voto del 3 giudice: \n]] 1)
+caso(gara_tuffi fine_ingresso INGRESSO [[1\n1\n6 7]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]]
+    [[Inserire il voto del 1 giudice: Inserire il voto del 2 giudice: Inserire il voto del 3 giudice: \n]] STATO 1)

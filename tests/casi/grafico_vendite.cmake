@@ -4,10 +4,10 @@ apertura(grafico_vendite [[Programma che crea un grafico a barre delle vendite d
 sessione(grafico_vendite esempio 0)
 
 # Nothing left for the pause to take: the program still ends normally.
-caso(grafico_vendite pausa_senza_ingresso [[1 2 3 4 5 6]]
-    [[\x1b[H\x1b[2JGRAFICO VENDITE\n]]
+caso(grafico_vendite pausa_senza_ingresso INGRESSO [[1 2 3 4 5 6]]
+    USCITA [[\x1b[H\x1b[2JGRAFICO VENDITE\n]]
     [[6 mesi fa: ******\n5 mesi fa: *****\n4 mesi fa: ****\n3 mesi fa: ***\n2 mesi fa: **\n1 mese fa: *\n]]
-    [[Premere un tasto per continuare . . . \n]] 0)
+    [[Premere un tasto per continuare . . . \n]] STATO 0)
 
 # The Windows console (wine.cmake), in the Windows build only.
 if(CMAKE_CROSSCOMPILING)

@@ -12,5 +12,5 @@ cinque_parole_ordinate(parole_crescenti
 sessione(parole_crescenti ripetute_una_per_riga 0)
 
 # Input ending before the third word.
-caso(parole_crescenti fine_ingresso [[uno due]]
-    [[\nInserisci la 1 parola: \nInserisci la 2 parola: \nInserisci la 3 parola: \n]] 1)
+caso(parole_crescenti fine_ingresso INGRESSO [[uno due]]
+    USCITA [[\nInserisci la 1 parola: \nInserisci la 2 parola: \nInserisci la 3 parola: \n]] STATO 1)

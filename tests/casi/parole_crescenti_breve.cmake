@@ -12,5 +12,5 @@ cinque_parole_ordinate(parole_crescenti_breve
 sessione(parole_crescenti_breve ripetute_una_per_riga 0)
 
 # Input ending before the third word.
-caso(parole_crescenti_breve fine_ingresso [[uno due]]
-    [[Inserisci la 1 parola Inserisci la 2 parola Inserisci la 3 parola \n]] 1)
+caso(parole_crescenti_breve fine_ingresso INGRESSO [[uno due]]
+    USCITA [[Inserisci la 1 parola Inserisci la 2 parola Inserisci la 3 parola \n]] STATO 1)

@@ -15,19 +15,19 @@ trascrizione_da_file(quattro_in_fila vittoria_alla_mossa_42 0)
 trascrizione_da_file(quattro_in_fila colonne_rifiutate 1)
 
 # Answers typed together on one line are taken in turn, every prompt written.
-caso(quattro_in_fila tutte_su_una_riga [[0 0 1 1 2 2 3]] COME vittoria_riga 0)
+caso(quattro_in_fila tutte_su_una_riga INGRESSO [[0 0 1 1 2 2 3]] COME vittoria_riga STATO 0)
 
 # No input at all: the opening lines, the first prompt, a newline, status 1.
-caso(quattro_in_fila nessun_ingresso [[]] [[\n]] 1)
+caso(quattro_in_fila nessun_ingresso INGRESSO [[]] USCITA [[\n]] STATO 1)
 
 # What only Windows does with its input: rows of the Windows build alone.
 if(CMAKE_CROSSCOMPILING)
     # Ctrl-Z (0x1A) ends the input of a console, or of a text-mode file, wherever it stands, as the end of input does.
-    caso(quattro_in_fila ctrl_z_subito [[\x1a0 0 1 1 2 2 3\n]] [[\n]] 1)
-    caso(quattro_in_fila ctrl_z_dopo_una_mossa [[0\r\n\x1a\r\n0\r\n]]
-        [[\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 1 0 0 0 0 0 0\n]]
-        [[GIOCATORE 2 => Inserisci colonna (0-6): \n]] 1)
+    caso(quattro_in_fila ctrl_z_subito INGRESSO [[\x1a0 0 1 1 2 2 3\n]] USCITA [[\n]] STATO 1)
+    caso(quattro_in_fila ctrl_z_dopo_una_mossa INGRESSO [[0\r\n\x1a\r\n0\r\n]]
+        USCITA [[\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 0 0 0 0 0 0 0\n 1 0 0 0 0 0 0\n]]
+        [[GIOCATORE 2 => Inserisci colonna (0-6): \n]] STATO 1)
 
     # A whole match typed with CR LF line ends, as a file written on Windows has.
-    caso(quattro_in_fila righe_crlf [[0\r\n0\r\n1\r\n1\r\n2\r\n2\r\n3\r\n]] COME vittoria_riga 0)
+    caso(quattro_in_fila righe_crlf INGRESSO [[0\r\n0\r\n1\r\n1\r\n2\r\n2\r\n3\r\n]] COME vittoria_riga STATO 0)
 endif()

@@ -5,27 +5,27 @@ set(dieci_richieste [[Inserisci il 1^ numero: Inserisci il 2^ numero: Inserisci 
 sessione(scrivi_leggi_numeri uno_a_dieci 0 "--atteso=numeri.txt=1 2 3 4 5 6 7 8 9 10 ")
 
 # Ten numbers on one line: signs, zeros, a plus sign with leading zeros and both extremes, in plain decimal form.
-caso(scrivi_leggi_numeri forme_su_una_riga [[-5 0 +007 -2147483648 2147483647 -0 00 -1 100 42\n]]
-    "${dieci_richieste}" [[I numeri inseriti sono:\n-5 0 7 -2147483648 2147483647 0 0 -1 100 42 \n]]
-    0 [[--atteso=numeri.txt=-5 0 7 -2147483648 2147483647 0 0 -1 100 42 ]])
+caso(scrivi_leggi_numeri forme_su_una_riga INGRESSO [[-5 0 +007 -2147483648 2147483647 -0 00 -1 100 42\n]]
+    USCITA "${dieci_richieste}" [[I numeri inseriti sono:\n-5 0 7 -2147483648 2147483647 0 0 -1 100 42 \n]]
+    STATO 0 OPZIONI [[--atteso=numeri.txt=-5 0 7 -2147483648 2147483647 0 0 -1 100 42 ]])
 
 # An existing file is replaced whole, even a longer one.
-caso(scrivi_leggi_numeri file_sostituito [[10 9 8 7 6 5 4 3 2 1]]
-    "${dieci_richieste}" [[I numeri inseriti sono:\n10 9 8 7 6 5 4 3 2 1 \n]]
-    0 [[--file=numeri.txt=111 222 333 444 555 666 777 888 999 1000 1111 1222\n-7\n]]
+caso(scrivi_leggi_numeri file_sostituito INGRESSO [[10 9 8 7 6 5 4 3 2 1]]
+    USCITA "${dieci_richieste}" [[I numeri inseriti sono:\n10 9 8 7 6 5 4 3 2 1 \n]]
+    STATO 0 OPZIONI [[--file=numeri.txt=111 222 333 444 555 666 777 888 999 1000 1111 1222\n-7\n]]
     [[--atteso=numeri.txt=10 9 8 7 6 5 4 3 2 1 ]])
 
 # The file cannot be created: the writer's message, no prompt, status 1.
-caso(scrivi_leggi_numeri file_non_creabile [[1 2 3 4 5 6 7 8 9 10\n]]
-    [[ Errore durante l'apertura del file. ]]
-    1 --cartella=numeri.txt)
+caso(scrivi_leggi_numeri file_non_creabile INGRESSO [[1 2 3 4 5 6 7 8 9 10\n]]
+    USCITA [[ Errore durante l'apertura del file. ]]
+    STATO 1 OPZIONI --cartella=numeri.txt)
 
 # The disk is full: the numbers cannot be written out, which is reported instead of reading back.
-caso(scrivi_leggi_numeri disco_pieno [[1 2 3 4 5 6 7 8 9 10\n]]
-    "${dieci_richieste}" [[ Errore durante la scrittura del file. ]]
-    1 --collegamento=numeri.txt=/dev/full)
+caso(scrivi_leggi_numeri disco_pieno INGRESSO [[1 2 3 4 5 6 7 8 9 10\n]]
+    USCITA "${dieci_richieste}" [[ Errore durante la scrittura del file. ]]
+    STATO 1 OPZIONI --collegamento=numeri.txt=/dev/full)
 
 # Input ends before the tenth number: a newline and status 1, and the file is left empty, as opening it left it.
-caso(scrivi_leggi_numeri ingresso_finito [[1 2 3]]
-    [[Inserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: \n]]
-    1 --atteso=numeri.txt=)
+caso(scrivi_leggi_numeri ingresso_finito INGRESSO [[1 2 3]]
+    USCITA [[Inserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: \n]]
+    STATO 1 OPZIONI --atteso=numeri.txt=)

@@ -4,8 +4,8 @@ apertura(somma_numeri [[PROGRAMMA CHE LEGGE NUMERI DA UN FILE E NE STAMPA LA LOR
 # must leave as it was:
 #   caso_col_file(somma_numeri <case> <file content> <output> <status>)
 function(caso_col_file programma nome contenuto uscita stato)
-    caso(${programma} ${nome} [[]] "${uscita}" ${stato}
-         "--file=numeri.txt=${contenuto}" "--atteso=numeri.txt=${contenuto}" ${ARGN})
+    caso(${programma} ${nome} INGRESSO [[]] USCITA "${uscita}" STATO ${stato}
+         OPZIONI "--file=numeri.txt=${contenuto}" "--atteso=numeri.txt=${contenuto}" ${ARGN})
 endfunction()
 
 # The writer's file for one to ten.
@@ -55,15 +55,15 @@ caso_col_file(somma_numeri decimale [[1.5 2]]
     [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]] 1)
 
 # The file is missing: the reader's message with the byte 0x92, nothing after the title, status 1.
-caso(somma_numeri file_mancante [[]]
-    [[Errore durante l\x92apertura del file.]]
-    1 --assente=numeri.txt)
+caso(somma_numeri file_mancante INGRESSO [[]]
+    USCITA [[Errore durante l\x92apertura del file.]]
+    STATO 1 OPZIONI --assente=numeri.txt)
 
 # numeri.txt is a directory that opens but cannot be read: a read error.
 if(NOT WIN32)
-    caso(somma_numeri cartella_illeggibile [[]]
-        [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]]
-        1 --cartella=numeri.txt)
+    caso(somma_numeri cartella_illeggibile INGRESSO [[]]
+        USCITA [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]]
+        STATO 1 OPZIONI --cartella=numeri.txt)
 endif()
 
 # Files beyond the reader's 65536-byte block: a block ends after a minus sign, in the leading zeros, in the digits; a bad last token.
