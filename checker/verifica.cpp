@@ -549,7 +549,8 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             const fs::path altra = preparaCartella(caso, problemaAncora);
             if (!altra.empty()) {
                 const Esecuzione ancora = lancia(opzioni, caso, unaPerRiga, altra);
-                if (ancora.fine == Fine::uscito && uguale(caso.uscita, ancora.uscita))
+                const bool statoGiusto = ancora.stato == caso.stato || (caso.statoLibero && !opzioni.tutti);
+                if (ancora.fine == Fine::uscito && uguale(caso.uscita, ancora.uscita) && statoGiusto)
                     risultato.suggerimenti.push_back(
                         "più risposte su una riga sono lette come una sola: il programma legge una riga per "
                         "risposta (fgets, gets, getline), e con una risposta per riga passa; una lettura come "

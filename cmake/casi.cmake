@@ -34,7 +34,8 @@
 
 # Cases of what the exercise leaves to the implementer: the end of input, a
 # malformed answer (a word for a number, the comma in a vote), a numbers file
-# with no number or a malformed one, a power or a sum beyond the integer range. The checker shows them, and counts
+# with no number or a malformed one, a power or a sum beyond the integer
+# range, a word longer than its slot. The checker shows them, and counts
 # them only when asked.
 set(casi_liberi
     quattro_in_fila.colonne_rifiutate quattro_in_fila.nessun_ingresso
@@ -51,7 +52,9 @@ set(casi_liberi
     somma_numeri.oltre_il_massimo somma_numeri.sotto_il_minimo somma_numeri.troppe_cifre
     somma_numeri.decimale somma_numeri.cartella_illeggibile somma_numeri.blocchi_e_token_errato
     gara_tuffi.virgola gara_tuffi.pettorali gara_tuffi.numero_massimo gara_tuffi.fine_ingresso
-    gara_tuffi_semplice.numero_rifiutato)
+    gara_tuffi_semplice.numero_rifiutato
+    parole_discendenti.lunga parole_crescenti.lunga parole_crescenti_breve.lunga
+    lettere_ordinate.lunga lettere_contate.lunga)
 # Programs whose exercise leaves the exit status to the implementer.
 set(programmi_stato_libero quattro_in_fila grafico_vendite parole_crescenti parole_crescenti_breve)
 
