@@ -18,5 +18,5 @@ caso(prova_pausa nessun_tasto INGRESSO [[a]] USCITA [[aPremere un tasto per cont
 # On a terminal, the pause gives the terminal back as soon as its key is
 # taken, not only when the program ends: the next question is typed as usual.
 if(NOT CMAKE_CROSSCOMPILING)
-    prova_terminale(prova_pausa pausa_poi_domanda --risposte=a\\n --atteso=a)
+    prova_terminale(prova_pausa pausa_poi_domanda --risposte=a\\n --schermo=a)
 endif()
