@@ -41,7 +41,7 @@ Atteso dividi(const std::string& testo)
 // clear(1) with or without the scrollback's \x1b[3J, by a full reset.
 const char* const pulizie[] = {
     "\x1b[H\x1b[2J\x1b[3J", "\x1b[H\x1b[2J", "\x1b[H\x1b[J", "\x1b[2J\x1b[H", "\x1b[2J\x1b[1;1H",
-    "\x1b[1;1H\x1b[2J", "\x1b[3J\x1b[H\x1b[2J", "\x1b[2J\x1b[3J\x1b[H", "\x1b[2J\x1b[0;0H", "\x1b[2J", "\x1b" "c", "\f",
+    "\x1b[1;1H\x1b[2J", "\x1b[3J\x1b[H\x1b[2J", "\x1b[2J\x1b[3J\x1b[H", "\x1b[2J\x1b[0;0H", "\x1b[2J", "\x1b\x63", "\f",
 };
 
 // Where a command that begins at da in the output may end, longest first.

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         Esempio{"pulizia_uguale", prima + pulizia + dopo, prima + pulizia + dopo, Modo::significato, true},
         Esempio{"pulizia_di_clear", prima + pulizia + dopo, prima + "\x1b[H\x1b[2J\x1b[3J" + dopo, Modo::significato, true},
         Esempio{"pulizia_invertita", prima + pulizia + dopo, prima + "\x1b[2J\x1b[H" + dopo, Modo::significato, true},
-        Esempio{"pulizia_reset", prima + pulizia + dopo, prima + "\x1b" "c" + dopo, Modo::significato, true},
+        Esempio{"pulizia_reset", prima + pulizia + dopo, prima + "\x1b\x63" + dopo, Modo::significato, true},
         Esempio{"pulizia_form_feed", prima + pulizia + dopo, prima + "\f" + dopo, Modo::significato, true},
         // Nothing for a clear only on Windows, where CLS writes nothing to a pipe.
         Esempio{"pulizia_assente", prima + pulizia + dopo, prima + dopo, Modo::significato, false},
