@@ -106,6 +106,8 @@ struct Ricerca {
     }
 };
 
+}
+
 std::string senzaCR(const std::string& testo)
 {
     std::string risultato;
@@ -113,8 +115,6 @@ std::string senzaCR(const std::string& testo)
         if (!(testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n'))
             risultato += testo[i];
     return risultato;
-}
-
 }
 
 Confronto confronta(const std::string& atteso, const std::string& ottenuto, Modo modo)

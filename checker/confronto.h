@@ -38,6 +38,9 @@ struct Confronto {
     std::string allineato;
 };
 
+// CR LF read as LF, as a Windows program's text output is read.
+std::string senzaCR(const std::string& testo);
+
 Confronto confronta(const std::string& atteso, const std::string& ottenuto, Modo modo);
 
 }

@@ -5,6 +5,7 @@
 #ifndef PROCESSO_H
 #define PROCESSO_H
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -43,11 +44,21 @@ struct Esecuzione {
 
 Esecuzione esegui(const Lancio& lancio);
 
+// Whether a running program is to be stopped now, and why: too much output,
+// or its time is up.
+inline bool daFermare(Esecuzione& esecuzione, const Lancio& lancio, std::chrono::steady_clock::time_point scadenza)
+{
+    if (esecuzione.uscita.size() + esecuzione.errori.size() > lancio.limiteUscita)
+        esecuzione.fine = Esecuzione::Fine::troppaUscita;
+    else if (std::chrono::steady_clock::now() > scadenza)
+        esecuzione.fine = Esecuzione::Fine::scaduto;
+    else
+        return false;
+    return true;
+}
+
 // The folder of the running executable.
 std::string cartellaEseguibile();
-
-// The number of processors, for the cases run side by side.
-unsigned processori();
 
 // The system's own: its programs' output reads as a Windows console's.
 bool suWindows();

@@ -71,11 +71,6 @@ std::string cartellaEseguibile()
     return percorso.parent_path().string();
 }
 
-unsigned processori()
-{
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 bool suWindows()
 {
     return false;
@@ -247,14 +242,8 @@ Esecuzione esegui(const Lancio& lancio)
         const std::size_t pezzoPrima = pezzo;
         daiIngresso();
         attesa = pronti > 0 || nuovi || pezzo != pezzoPrima ? 100 : std::min(attesa * 2, ingressoAperto ? 2000L : 10000L);
-        if (!ucciso && esecuzione.uscita.size() + esecuzione.errori.size() > lancio.limiteUscita) {
-            esecuzione.fine = Esecuzione::Fine::troppaUscita;
+        if (!ucciso && daFermare(esecuzione, lancio, scadenza))
             uccidi();
-        }
-        if (!ucciso && Orologio::now() > scadenza) {
-            esecuzione.fine = Esecuzione::Fine::scaduto;
-            uccidi();
-        }
         pid_t chi;
         while ((chi = wait4(figlio, &stato, WNOHANG, &uso)) < 0 && errno == EINTR) {
         }

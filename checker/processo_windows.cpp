@@ -133,11 +133,6 @@ std::string cartellaEseguibile()
     return barra == std::string::npos ? "." : testo.substr(0, barra);
 }
 
-unsigned processori()
-{
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 void preparaConsole()
 {
     // No dialog for a program that crashes: the error mode passes to it.
@@ -315,14 +310,8 @@ Esecuzione esegui(const Lancio& lancio)
             esecuzione.tasti++;
             ferma = Orologio::now();
         }
-        if (!ucciso && esecuzione.uscita.size() + esecuzione.errori.size() > lancio.limiteUscita) {
-            esecuzione.fine = Esecuzione::Fine::troppaUscita;
+        if (!ucciso && daFermare(esecuzione, lancio, scadenza))
             uccidi();
-        }
-        if (!ucciso && Orologio::now() > scadenza) {
-            esecuzione.fine = Esecuzione::Fine::scaduto;
-            uccidi();
-        }
     }
     leggi(uscitaLettura, esecuzione.uscita, true);
     leggi(erroriLettura, esecuzione.errori, false);

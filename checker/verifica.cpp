@@ -294,15 +294,6 @@ std::string senzaSpaziInFondo(const std::string& testo)
     return risultato;
 }
 
-std::string senzaCR(const std::string& testo)
-{
-    std::string risultato;
-    for (std::size_t i = 0; i < testo.size(); i++)
-        if (!(testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n'))
-            risultato += testo[i];
-    return risultato;
-}
-
 // A Windows program's output is read as a Windows console shows it.
 const dati::Modo modo = suWindows() ? dati::Modo::windows : dati::Modo::significato;
 
@@ -478,7 +469,7 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             risultato.righeDate = date;
 
             // The causes that students commonly meet.
-            if (modo != dati::Modo::windows && uguale(atteso, senzaCR(esecuzione.uscita)))
+            if (modo != dati::Modo::windows && uguale(atteso, dati::senzaCR(esecuzione.uscita)))
                 risultato.suggerimenti.push_back(
                     "cambiano solo i fine riga: il programma va a capo con \\r\\n (CR LF), dove è atteso il "
                     "solo \\n");
@@ -721,7 +712,8 @@ int verifica(const Opzioni& opzioni)
             risultati[i] = verificaCaso(opzioni, scelti[i]);
     };
     std::vector<std::thread> lavoratori;
-    const std::size_t quanti = std::min<std::size_t>(processori(), scelti.size());
+    const std::size_t processori = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t quanti = std::min<std::size_t>(processori, scelti.size());
     for (std::size_t i = 1; i < quanti; i++)
         lavoratori.emplace_back(lavora);
     lavora();
