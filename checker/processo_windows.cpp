@@ -212,9 +212,13 @@ Esecuzione esegui(const Lancio& lancio)
         SetInformationJobObject(lavoro, JobObjectExtendedLimitInformation, &limiti, sizeof limiti);
 
     const auto inizio = Orologio::now();
-    const BOOL partito = CreateProcessA(nullptr, riga.data(), nullptr, nullptr, TRUE,
-                                        CREATE_NEW_CONSOLE | CREATE_SUSPENDED, nullptr, lancio.cartella.c_str(),
-                                        &avvio, &processo);
+    BOOL partito;
+    {
+        // Not while the checker is attached to another program's console.
+        std::lock_guard<std::mutex> uno(console);
+        partito = CreateProcessA(nullptr, riga.data(), nullptr, nullptr, TRUE, CREATE_NEW_CONSOLE | CREATE_SUSPENDED,
+                                 nullptr, lancio.cartella.c_str(), &avvio, &processo);
+    }
     CloseHandle(uscitaScrittura);
     CloseHandle(erroriScrittura);
     if (!partito) {
@@ -288,8 +292,9 @@ Esecuzione esegui(const Lancio& lancio)
                    ? secondi(nucleo) + secondi(utente)
                    : 0.0;
     };
-    // A program that neither computes nor takes its input, with all of it
-    // given, waits on its console: a key is pressed there.
+    // A program that has started, and then for a second neither computes
+    // nor writes, with all of its input given, waits on its console: a key
+    // is pressed there.
     double cpuPrima = 0;
     auto ferma = Orologio::now();
     daiIngresso();
@@ -305,7 +310,8 @@ Esecuzione esegui(const Lancio& lancio)
         if (nuovi || pezzo != pezzoPrima || ora > cpuPrima + 0.001 || ingressoAperto)
             ferma = Orologio::now();
         cpuPrima = ora;
-        if (!ucciso && Orologio::now() - ferma > std::chrono::milliseconds(300) && esecuzione.tasti < 10 &&
+        const bool avviato = ora > 0.02 || !esecuzione.uscita.empty();
+        if (!ucciso && avviato && Orologio::now() - ferma > std::chrono::seconds(1) && esecuzione.tasti < 10 &&
             premiTasto(processo.dwProcessId)) {
             esecuzione.tasti++;
             ferma = Orologio::now();

@@ -445,6 +445,10 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
         break;
     }
 
+    if (esecuzione.tasti > 0)
+        risultato.note.push_back("il programma ha aspettato un tasto sulla sua console, come getch() o PAUSE: "
+                                 "verifica ha premuto Invio " +
+                                 std::string(esecuzione.tasti == 1 ? "una volta" : std::to_string(esecuzione.tasti) + " volte"));
     const bool terminato = esecuzione.fine == Fine::uscito;
     if (terminato) {
         const dati::Confronto confronto = dati::confronta(caso.uscita, esecuzione.uscita, modo);
