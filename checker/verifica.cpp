@@ -203,6 +203,16 @@ std::string mostrato(const std::string& testo, bool& troncato)
     return visibile(testo.substr(0, massimoMostrato)) + "...";
 }
 
+// A long line shown from a little before its difference at colonna.
+std::string finestra(const std::string& riga, std::size_t colonna, bool& troncato)
+{
+    const std::size_t prima = 60;
+    if (colonna <= prima + 20)
+        return mostrato(riga, troncato);
+    troncato = true;
+    return "..." + mostrato(riga.substr(colonna - 1 - prima), troncato);
+}
+
 // The line of text that holds byte dove, with its newline.
 std::string rigaDi(const std::string& testo, std::size_t dove)
 {
@@ -592,9 +602,11 @@ void scriviTesto(const Opzioni& opzioni, const std::vector<Risultato>& risultati
             if (d.conPrima)
                 resoconto << etichetta(etichette[0]) << mostrato(d.prima, troncato) << '\n';
             resoconto << etichetta(etichette[1])
-                      << (d.attesa.empty() ? "(l'uscita attesa finisce qui)" : mostrato(d.attesa, troncato)) << '\n';
+                      << (d.attesa.empty() ? "(l'uscita attesa finisce qui)" : finestra(d.attesa, d.colonna, troncato))
+                      << '\n';
             resoconto << etichetta(etichette[2])
-                      << (d.ottenuta.empty() ? "(l'uscita finisce qui)" : mostrato(d.ottenuta, troncato)) << '\n';
+                      << (d.ottenuta.empty() ? "(l'uscita finisce qui)" : finestra(d.ottenuta, d.colonna, troncato))
+                      << '\n';
         }
         for (const std::string& dettaglio : risultato.dettagli)
             resoconto << "    " << dettaglio << '\n';
@@ -651,8 +663,8 @@ void scriviJson(const Opzioni& opzioni, const std::vector<Risultato>& risultati,
             voce["differenza"] = {{"riga", d.riga},
                                   {"colonna", d.colonna},
                                   {"riga_prima", d.conPrima ? json(mostrato(d.prima, troncato)) : json(nullptr)},
-                                  {"attesa", mostrato(d.attesa, troncato)},
-                                  {"ottenuta", mostrato(d.ottenuta, troncato)}};
+                                  {"attesa", finestra(d.attesa, d.colonna, troncato)},
+                                  {"ottenuta", finestra(d.ottenuta, d.colonna, troncato)}};
         } else
             voce["differenza"] = nullptr;
         voce["stato"] = risultato.conStato ? json(risultato.stato) : json(nullptr);

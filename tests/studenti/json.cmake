@@ -47,3 +47,15 @@ string(JSON informativi GET "${json}" informativi_non_contati)
 if(NOT testo MATCHES "\n${superati} cas[oi] su ${contati} superat[oi]; ${informativi} informativ[oi] non contat[oi]\n$")
     message(FATAL_ERROR "the text's summary does not tell ${superati} of ${contati}, ${informativi} informative:\n${testo}")
 endif()
+
+# A long line is cut, and the result says so: the numbers of a file of
+# 70,000 bytes differ at their end, shown from a little before it.
+list(GET ARGOMENTI 1 eseguibile)
+execute_process(COMMAND ${VERIFICA} somma_numeri ${eseguibile} --caso=blocchi_e_token_errato --formato=json
+                OUTPUT_VARIABLE json)
+string(JSON troncato GET "${json}" risultati 0 troncato)
+string(JSON colonna GET "${json}" risultati 0 differenza colonna)
+string(JSON ottenuta GET "${json}" risultati 0 differenza ottenuta)
+if(NOT troncato STREQUAL "ON" OR NOT colonna EQUAL 70001 OR NOT ottenuta MATCHES "^\\.\\.\\.(-123·)+12·\\\\n$")
+    message(FATAL_ERROR "the long line is not cut where it differs, or not said to be:\n${json}")
+endif()
