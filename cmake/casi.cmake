@@ -31,6 +31,15 @@
 # casi_leggi(<folder> <programs>) reads tests/casi/<program>.cmake for each
 # program and writes the files. With casi_per_le_prove set, each case also
 # becomes the test <program>.<case>, run by ${comando_trascrizione}.
+#
+# Included by the top CMakeLists.txt, it writes the cases of every program
+# into build/bin/casi/ by running itself as a script (cmake -P), where the
+# row files' other calls do nothing; tests/trascrizioni.cmake reads the rows
+# again, for the tests.
+
+if(CMAKE_SCRIPT_MODE_FILE)
+    cmake_minimum_required(VERSION 3.22)
+endif()
 
 # Cases of what the exercise leaves to the implementer: the end of input, a
 # malformed answer (a word for a number, the comma in a vote), a numbers file
@@ -191,16 +200,6 @@ function(sessione programma caso stato)
     endif()
 endfunction()
 
-# The rows' test-only calls, where no test is made.
-if(NOT COMMAND prova_terminale)
-    function(prova_terminale)
-    endfunction()
-endif()
-if(NOT COMMAND console_windows)
-    function(console_windows)
-    endfunction()
-endif()
-
 # Reads the files of cases of the given programs and writes their data into
 # the folder. A macro: the openings stay visible to the includer.
 macro(casi_leggi cartella)
@@ -220,6 +219,31 @@ macro(casi_leggi cartella)
     endforeach()
 endmacro()
 
-# The cases of every program, beside the programs and the checker.
+if(CMAKE_SCRIPT_MODE_FILE)
+    # Run as a script of its own at configure: the rows' files make no test
+    # and no target here, whatever else they hold beside their rows.
+    foreach(comando add_test add_executable target_link_libraries target_compile_definitions
+                    set_target_properties set_tests_properties prova_terminale console_windows)
+        cmake_language(EVAL CODE "function(${comando})\nendfunction()")
+    endforeach()
+    string(REPLACE "|" ";" CASI_PROGRAMMI "${CASI_PROGRAMMI}")
+    casi_leggi(${CASI_CARTELLA} ${CASI_PROGRAMMI})
+    return()
+endif()
+
+# The cases of every program, beside the programs and the checker, written
+# by this file run as a script, apart from this configuration; again
+# whenever a file of rows or of fixtures changes.
 get_property(casi_programmi GLOBAL PROPERTY PROGRAMMI)
-casi_leggi(${CMAKE_BINARY_DIR}/bin/casi ${casi_programmi})
+string(REPLACE ";" "|" casi_elenco "${casi_programmi}")
+file(GLOB_RECURSE casi_sorgenti CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/casi/*.cmake
+     ${PROJECT_SOURCE_DIR}/tests/files/*)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_FILE})
+execute_process(COMMAND ${CMAKE_COMMAND} -DPROJECT_SOURCE_DIR=${PROJECT_SOURCE_DIR}
+                        -DCASI_CARTELLA=${CMAKE_BINARY_DIR}/bin/casi "-DCASI_PROGRAMMI=${casi_elenco}"
+                        -DCMAKE_CROSSCOMPILING=${CMAKE_CROSSCOMPILING} -DWIN32=${WIN32}
+                        -P ${CMAKE_CURRENT_LIST_FILE}
+                RESULT_VARIABLE casi_esito)
+if(NOT casi_esito EQUAL 0)
+    message(FATAL_ERROR "The files of cases could not be written (cmake/casi.cmake)")
+endif()
