@@ -418,3 +418,14 @@ TEST(Testo, WritesLongRunsOfOneCharacter)
 }
 
 }
+
+// Each placeholder takes a value of its own kind, and the console knows no
+// other: a directive it does not know, or a value of another kind, ends the
+// program, naming the format, even where the rest of the text would fit.
+TEST(FormatoNonAdatto, EndsTheProgramForAnUnknownDirectiveOrAValueOfAnotherKind)
+{
+    EXPECT_DEATH(scriviTesto("%2x", 7), "formato non valido: %2x\n");
+    EXPECT_DEATH(scriviTesto("%d", "parola"), "formato non valido: %d\n");
+    EXPECT_DEATH(scriviTesto("%.2g", 7.5), "formato non valido: %\\.2g\n");
+    EXPECT_DEATH(scriviTesto("%.2f", 7), "formato non valido: %\\.2f\n");
+}

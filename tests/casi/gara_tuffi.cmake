@@ -73,3 +73,25 @@ caso(gara_tuffi precisione_singola
 caso(gara_tuffi fine_ingresso INGRESSO [[1\n1\n6 7]]
     USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]]
     [[Inserire il voto del 1 giudice: Inserire il voto del 2 giudice: Inserire il voto del 3 giudice: \n]] STATO 1)
+
+# A second decimal point ends the number: 1.2.3 is the vote 1.2, and .3 the next one.
+caso(gara_tuffi due_punti INGRESSO [[1\n1\n1.2.3 4 5 6\n]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}" [[Tuffatore n. 1 punteggio 20.40.\n]]
+    "${riga}" [[\nPunteggio migliore: 20.40, tuffatore n. 1\n]] "${riga}" STATO 0)
+
+# Numbers beyond the range of a real, either sign, are refused: the judge's prompt is written again.
+caso(gara_tuffi fuori_dal_campo_dei_reali INGRESSO [[1\n1\n1e100 -1e100 6 7 8 9 10\n]]
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]]
+    [[Inserire il voto del 1 giudice: Inserire il voto del 1 giudice: ]] "${voti}" [[Tuffatore n. 1 punteggio 48.00.\n]]
+    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0)
+
+# 16777217 lies halfway between the reals 16777216 and 16777218; with a nonzero digit after 3000 zeros the
+# vote is above it, and is 16777218. Five such votes give 6 x 16777218 at every step rounded to a real,
+# 100663312, where 16777216 would give 100663296.
+string(REPEAT "0" 3000 zeri)
+set(sopra_la_meta "16777217.${zeri}1")
+caso(gara_tuffi sopra_la_meta_dopo_molti_zeri
+    INGRESSO "1\\n1\\n${sopra_la_meta} ${sopra_la_meta} ${sopra_la_meta} ${sopra_la_meta} ${sopra_la_meta}\\n"
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}"
+    [[Tuffatore n. 1 punteggio 100663312.00.\n]]
+    "${riga}" [[\nPunteggio migliore: 100663312.00, tuffatore n. 1\n]] "${riga}" STATO 0)

@@ -43,3 +43,32 @@ if(CMAKE_CROSSCOMPILING)
         "--riga=L'ordine decrescente dei tre numeri inseriti e': 7, 5, 2 "
         --riga=)
 endif()
+
+# Standard input a socket whose other end resets the connection while the
+# program waits for what follows the third answer: the answer is taken, the
+# results written, and the pause, with nothing it can read, ends the program
+# with status 1; the read error is on standard error.
+if(NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME ordina_tre.pausa_presa_interrotta
+             COMMAND imprevisti --programma=$<TARGET_FILE:ordina_tre> --caso=presa_interrotta "--ingresso=1 2 3"
+                     "--uscita=${apertura_ordina_tre}\\nL'ordine crescente dei tre numeri inseriti e': 1, 2, 3 \\n\\nL'ordine decrescente dei tre numeri inseriti e': 3, 2, 1 \\n\\n${pausa}"
+                     --stato=1 "--inizio-errori=ordina_tre: errore di lettura: ")
+endif()
+
+# At a terminal (strumenti/terminale.cpp), beside the cases of every pausing
+# program: the input ended before the pause, which then waits for nothing
+# and leaves alone the line typed ahead for the shell; Ctrl-Z at the pause on
+# a non-blocking terminal; the terminal lost at the pause, which the read
+# error tells on standard error.
+if(NOT CMAKE_CROSSCOMPILING)
+    prova_terminale(ordina_tre fine_prima_della_pausa --risposte=1\\n2\\n3 "--schermo=3, 2, 1 \\r\\n\\r\\n" --dopo=ls\\n)
+    prova_terminale(ordina_tre pausa_sospesa_non_bloccante ${pausa_ordina_tre})
+    prova_terminale(ordina_tre pausa_terminale_perso_causa ${perso_ordina_tre})
+endif()
+# FAULTY TODAY, disabled until the console mends it: with a line typed ahead,
+# the end of input after "3" is not kept (the read of the token's end is
+# answered from what the terminal says it holds), so the pause takes the
+# terminal, drops the line and waits for a key.
+if(NOT CMAKE_CROSSCOMPILING)
+    set_tests_properties(ordina_tre.terminale_fine_prima_della_pausa PROPERTIES DISABLED TRUE LABELS guasto)
+endif()

@@ -60,7 +60,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -381,6 +383,214 @@ std::vector<Caso> casi()
     return elenco;
 }
 
+
+// More cases of the pause and of the terminal around it:
+//   fine_prima_della_pausa
+//                    --risposte, its last answer ended by Ctrl-D, then Ctrl-D
+//                    again and --dopo typed ahead: the input has ended, so
+//                    the pause shows its invitation after --schermo and waits
+//                    for nothing; status 0, the terminal untouched, --dopo
+//                    left for the shell
+//   pausa_fine_ingresso
+//                    Ctrl-D at the pause ends it and is the end of input: the
+//                    read after the pause ends the program with status 1
+//   sospesa_dopo_la_pausa
+//                    after the pause's key, at the next read, Ctrl-Z stops the
+//                    program and SIGCONT lets it go on: meanwhile and after,
+//                    the terminal is as it was; Ctrl-D then ends it, status 1
+//   pausa_sospesa_non_bloccante
+//                    pausa_sospesa on a non-blocking terminal
+//   pausa_sospesa_tubo_pieno, pausa_sospesa_tubo_pieno_non_bloccante
+//                    standard output a pipe of one page (non-blocking on the
+//                    program's side), read only while the program waits
+//                    before the pause: Ctrl-Z stops the program while the
+//                    pause's write waits on the full pipe, SIGCONT lets it go
+//                    on, twice; the pipe carries --schermo and the invitation,
+//                    and one key ends the program with status 0
+//   fine_dopo_la_pausa
+//                    after the pause's key, at the next read, Ctrl-D with
+//                    --dopo typed ahead: status 1, and --dopo is left for the
+//                    shell, as the end does not give the terminal back again
+//   pausa_terminale_perso_causa
+//                    pausa_terminale_perso with standard error a file, where
+//                    the read error is told
+
+// What the shell finds left on the terminal, as Processo::resto() tells it.
+std::string comeResto(const std::string& testo)
+{
+    return testo.empty() ? "" : "\"" + visibile(testo, 200, false) + "\"";
+}
+
+int conResto(Prova& p, const Fine& fine, int stato)
+{
+    const std::string resto = p.processo->resto();
+    p.verifica(resto == comeResto(p.dopo), "left on the terminal for the shell: " + resto + ", expected " +
+                                               comeResto(p.dopo));
+    return p.concludi(fine, stato, 0);
+}
+
+int finePrimaDellaPausa(Prova& p)
+{
+    p.scrivi(p.risposte + "\x04\x04" + p.dopo);
+    std::string visto;
+    const Fine& fine = p.attendiFine(visto);
+    p.verifica(visto.find(p.atteso + invito + "\r\n") != std::string::npos,
+               "the pause's invitation after the expected text, and a newline", visto);
+    return conResto(p, fine, 0);
+}
+
+int pausaFineIngresso(Prova& p)
+{
+    if (!p.finoAllaPausa())
+        return p.nonFinita();
+    p.scrivi("\x04");
+    std::string visto;
+    const Fine& fine = p.attendiFine(visto);
+    p.verifica(visto == "\r\n\r\n", "after Ctrl-D, the pause's newline and the newline of the end of input", visto);
+    return p.concludi(fine, 1, 0);
+}
+
+// The pause's key, then the program's next read.
+bool finoAllaLetturaDopo(Prova& p)
+{
+    if (!p.finoAllaPausa())
+        return false;
+    p.scrivi("x");
+    std::string visto = p.attendi("\r\n", 5000);
+    p.verifica(visto == "\r\n", "after the key, only a newline, the key not echoed", visto);
+    p.verifica(p.processo->attendiSonno(), "the program did not wait at its next read");
+    return p.fallimenti == 0;
+}
+
+int sospesaDopoLaPausa(Prova& p)
+{
+    if (!finoAllaLetturaDopo(p))
+        return p.nonFinita();
+    p.scrivi("\x1a");
+    p.verifica(p.processo->attendiChe([&] { return p.processo->fermo(); }), "Ctrl-Z did not stop the program");
+    tcflag_t fermo = p.modi();
+    p.verifica(fermo == p.modiIniziali,
+               "while stopped the terminal is " + descriviModi(fermo) + ", it was " + descriviModi(p.modiIniziali));
+    kill(p.processo->pid(), SIGCONT);
+    p.verifica(p.processo->attendiChe([&] { return !p.processo->fermo(); }), "SIGCONT did not let the program go on");
+    p.verifica(p.processo->attendiSonno(), "after SIGCONT the program did not wait at its read");
+    tcflag_t ora = p.modi();
+    p.verifica(ora == p.modiIniziali,
+               "after SIGCONT the terminal is " + descriviModi(ora) + ", it was " + descriviModi(p.modiIniziali));
+    p.scrivi("\x04");
+    std::string visto;
+    return p.concludi(p.attendiFine(visto), 1, 0);
+}
+
+int fineDopoLaPausa(Prova& p)
+{
+    if (!finoAllaLetturaDopo(p))
+        return p.nonFinita();
+    p.scrivi("\x04" + p.dopo);
+    std::string visto;
+    return conResto(p, p.attendiFine(visto), 1);
+}
+
+std::size_t nelTubo(int tubo)
+{
+    int quanti = 0;
+    if (ioctl(tubo, FIONREAD, &quanti) != 0)
+        errore("FIONREAD failed");
+    return static_cast<std::size_t>(quanti);
+}
+
+int pausaSospesaTuboPieno(Prova& p)
+{
+    const int tubo = p.processo->tubo(1);
+    if (fcntl(tubo, F_SETPIPE_SZ, 4096) < 0)
+        errore("cannot make the pipe one page");
+    p.scrivi(p.risposte);
+    // The pipe is read a little at a time while the program waits before the
+    // pause, until it waits at the pause with the invitation not all written.
+    const std::size_t finoAlTasto = p.atteso.size() + invito.size();
+    std::string letto;
+    for (;;) {
+        if (!p.processo->attendiSonno() || p.processo->finito()) {
+            p.verifica(false, "the program did not wait at its pause");
+            return p.nonFinita();
+        }
+        if (p.unTasto())
+            break;
+        char blocco[1024];
+        const ssize_t letti = read(tubo, blocco, std::min(sizeof blocco, nelTubo(tubo)));
+        if (letti > 0)
+            letto.append(blocco, static_cast<std::size_t>(letti));
+    }
+    if (letto.size() + nelTubo(tubo) >= finoAlTasto) {
+        p.verifica(false, "the pause's invitation went out without waiting: nothing waited on the full pipe");
+        return p.nonFinita();
+    }
+    // Twice: the write that a stop cuts short goes on with another, which
+    // begins on the full pipe, so the second stop interrupts it before it
+    // has written anything.
+    for (int volta = 0; volta < 2; volta++) {
+        p.scrivi("\x1a");
+        p.verifica(p.processo->attendiChe([&] { return p.processo->fermo(); }), "Ctrl-Z did not stop the program");
+        tcflag_t fermo = p.modi();
+        p.verifica(fermo == p.modiIniziali, "while stopped the terminal is " + descriviModi(fermo) + ", it was " +
+                                                descriviModi(p.modiIniziali));
+        kill(p.processo->pid(), SIGCONT);
+        p.verifica(p.processo->attendiChe([&] { return p.processo->finito() || p.unTasto(); }),
+                   "after SIGCONT the pause is not in single-key mode");
+        p.verifica(p.processo->attendiSonno() && !p.processo->finito(), "after SIGCONT the program did not wait");
+        if (p.fallimenti > 0)
+            return p.nonFinita();
+    }
+    letto += attendiSu(tubo, invito, 5000);
+    p.verifica(letto == p.atteso + invito, "standard output did not carry the expected text and the invitation",
+               letto);
+    p.scrivi("x");
+    std::string fine;
+    const Fine& esito = p.processo->attendiFine(tubo, &fine);
+    p.verifica(fine == "\n", "after the key, only a newline on standard output", fine);
+    return p.concludi(esito, 0, 0);
+}
+
+int terminalePersoCausa(Prova& p)
+{
+    const int esito = p.terminaleAndato();
+    const std::string errori = leggiTutto(p.cartella + "/errori");
+    const std::string atteso = p.nomeProgramma + ": errore di lettura: errore di ingresso/uscita\n";
+    if (errori == atteso)
+        return esito;
+    std::cout << "FAILED: standard error is \"" << visibile(errori, 2000, false) << "\", expected \""
+              << visibile(atteso, 2000, false) << "\"\n";
+    return 1;
+}
+
+std::vector<Caso> tuttiICasi()
+{
+    std::vector<Caso> elenco = casi();
+    auto comeSempre = [](Avvio&, Prova&) {};
+    std::vector<Caso> altri = {
+        {"fine_prima_della_pausa", comeSempre, finePrimaDellaPausa},
+        {"pausa_fine_ingresso", comeSempre, pausaFineIngresso},
+        {"sospesa_dopo_la_pausa", comeSempre, sospesaDopoLaPausa},
+        {"pausa_sospesa_non_bloccante", [](Avvio& a, Prova& p) { a.terminale.nonBloccante = p.nonBloccante = true; },
+         [](Prova& p) { return p.pausaSospesa(); }},
+        {"pausa_sospesa_tubo_pieno", [](Avvio& a, Prova&) { a.uscita = suTubo(); }, pausaSospesaTuboPieno},
+        {"pausa_sospesa_tubo_pieno_non_bloccante", [](Avvio& a, Prova&) { a.uscita = suTubo(true); },
+         pausaSospesaTuboPieno},
+        {"fine_dopo_la_pausa", comeSempre, fineDopoLaPausa},
+    };
+    for (const Caso& caso : elenco) {
+        if (caso.nome == "pausa_terminale_perso")
+            altri.push_back({"pausa_terminale_perso_causa",
+                             [prepara = caso.prepara](Avvio& a, Prova& p) {
+                                 prepara(a, p);
+                                 a.errori = suFile(p.cartella + "/errori");
+                             },
+                             terminalePersoCausa});
+    }
+    elenco.insert(elenco.end(), altri.begin(), altri.end());
+    return elenco;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -397,7 +607,7 @@ int main(int argc, char** argv)
     if (programma.empty() || prova.caso.empty())
         errore("--programma and --caso are required");
     prova.nomeProgramma = std::filesystem::path(programma).filename().string();
-    const std::vector<Caso> elenco = casi();
+    const std::vector<Caso> elenco = tuttiICasi();
     auto caso = std::find_if(elenco.begin(), elenco.end(), [&](const Caso& c) { return c.nome == prova.caso; });
     if (caso == elenco.end())
         errore("unknown case " + prova.caso);
