@@ -122,8 +122,10 @@ Esecuzione esegui(const Lancio& lancio)
         voci.push_back(voce.data());
     voci.push_back(nullptr);
 
-    int ingresso[2], uscita[2], errori[2];
-    if (pipe2(ingresso, O_CLOEXEC) != 0 || pipe2(uscita, O_CLOEXEC) != 0 || pipe2(errori, O_CLOEXEC) != 0) {
+    // The exec's own failure comes back on a pipe that a successful exec closes.
+    int ingresso[2], uscita[2], errori[2], avvio[2];
+    if (pipe2(ingresso, O_CLOEXEC) != 0 || pipe2(uscita, O_CLOEXEC) != 0 || pipe2(errori, O_CLOEXEC) != 0 ||
+        pipe2(avvio, O_CLOEXEC) != 0) {
         esecuzione.causa = std::string("non si crea una pipe: ") + std::strerror(errno);
         return esecuzione;
     }
@@ -150,10 +152,26 @@ Esecuzione esegui(const Lancio& lancio)
         if (lancio.memoria != 0)
             limita(RLIMIT_AS, static_cast<rlim_t>(lancio.memoria) << 20);
         execve(argomenti[0], argomenti.data(), voci.data());
+        const int causa = errno;
+        if (write(avvio[1], &causa, sizeof causa) < 0)
+            _exit(126);
         _exit(127);
     }
     close(uscita[1]);
     close(errori[1]);
+    close(avvio[1]);
+    int causa = 0;
+    const bool nonAvviato = read(avvio[0], &causa, sizeof causa) == static_cast<ssize_t>(sizeof causa);
+    close(avvio[0]);
+    if (nonAvviato) {
+        waitpid(figlio, nullptr, 0);
+        for (int descrittore : {ingresso[0], ingresso[1], uscita[0], errori[0]})
+            close(descrittore);
+        esecuzione.causa = causa == EACCES ? "non è un file eseguibile"
+                           : causa == ENOEXEC ? "non è un programma per questo sistema (un .exe di Windows?)"
+                                              : std::strerror(causa);
+        return esecuzione;
+    }
     // The read end stays here too, only to ask how much of the input is
     // still in the pipe.
     const int scrittura = ingresso[1];
