@@ -1,11 +1,12 @@
 # The edge of the process: every program of the build run with a standard
 # output that cannot be written, a standard input that cannot be read,
 # streams that are non-blocking, a small stack and little memory, by the
-# runner strumenti/confine.cpp. Each case is one row:
+# transcript runner with its options of the edge (strumenti/trascrizione.cpp).
+# Each case is one row:
 #   confine(<program> <case> [runner options])
 # Included after the files of cases, whose openings the rows here build on.
 function(confine programma caso)
-    add_test(NAME ${programma}.${caso} COMMAND confine --programma=$<TARGET_FILE:${programma}> ${ARGN})
+    add_test(NAME ${programma}.${caso} COMMAND trascrizione --programma=$<TARGET_FILE:${programma}> ${ARGN})
 endfunction()
 
 # A failed write ends a program with status 1 and its cause on standard error.
@@ -132,10 +133,11 @@ confine(somma_numeri file_fifo --fifo --come-normale ${confine_somma_numeri} "--
 confine(scrivi_leggi_numeri file_fifo --fifo --come-normale --file=numeri.txt=
         "--ingresso=${risposte_scrivi_leggi_numeri}" "--prima=${apertura_scrivi_leggi_numeri}")
 
-# The console cannot be written after three of the ten answers: the numbers
-# file is left empty, as the writer's opening left it.
+# The console cannot be written, with three of the ten answers typed: the
+# opening, written before the numbers file is opened, already fails, and no
+# numbers file is made.
 confine_scrittura(scrivi_leggi_numeri uscita_interrotta_dopo_tre --uscita-su=interrotta "pipe interrotta"
-                  "--ingresso=7 8 9" --atteso=numeri.txt=)
+                  "--ingresso=7 8 9" --assente=numeri.txt)
 
 # Hours of output that nobody can receive stop at once.
 set(enorme "--ingresso=2147483647 2147483647" --limite=3)

@@ -36,6 +36,6 @@ if(NOT CMAKE_CROSSCOMPILING)
     string(REPEAT "*" 20000 barra)
     foreach(caso pausa_sospesa_tubo_pieno pausa_sospesa_tubo_pieno_non_bloccante)
         prova_terminale(grafico_vendite ${caso} --risposte=20000\\n1\\n1\\n1\\n1\\n1\\n
-            "--atteso=${apertura_grafico_vendite}\\x1b[H\\x1b[2JGRAFICO VENDITE\\n6 mesi fa: *\\n5 mesi fa: *\\n4 mesi fa: *\\n3 mesi fa: *\\n2 mesi fa: *\\n1 mese fa: ${barra}\\n")
+            "--schermo=${apertura_grafico_vendite}\\x1b[H\\x1b[2JGRAFICO VENDITE\\n6 mesi fa: *\\n5 mesi fa: *\\n4 mesi fa: *\\n3 mesi fa: *\\n2 mesi fa: *\\n1 mese fa: ${barra}\\n")
     endforeach()
 endif()

@@ -61,7 +61,7 @@ endif()
 # a non-blocking terminal; the terminal lost at the pause, which the read
 # error tells on standard error.
 if(NOT CMAKE_CROSSCOMPILING)
-    prova_terminale(ordina_tre fine_prima_della_pausa --risposte=1\\n2\\n3 "--atteso=3, 2, 1 \\r\\n\\r\\n" --dopo=ls\\n)
+    prova_terminale(ordina_tre fine_prima_della_pausa --risposte=1\\n2\\n3 "--schermo=3, 2, 1 \\r\\n\\r\\n" --dopo=ls\\n)
     prova_terminale(ordina_tre pausa_sospesa_non_bloccante ${pausa_ordina_tre})
     prova_terminale(ordina_tre pausa_terminale_perso_causa ${perso_ordina_tre})
 endif()

@@ -18,14 +18,14 @@ caso(prova_pausa nessun_tasto INGRESSO [[a]] USCITA [[aPremere un tasto per cont
 # On a terminal, the pause gives the terminal back as soon as its key is
 # taken, not only when the program ends: the next question is typed as usual.
 if(NOT CMAKE_CROSSCOMPILING)
-    prova_terminale(prova_pausa pausa_poi_domanda --risposte=a\\n --atteso=a)
+    prova_terminale(prova_pausa pausa_poi_domanda --risposte=a\\n --schermo=a)
     # Ctrl-D at the pause is the end of input for the read after it. At that
     # read, Ctrl-Z and going on find the terminal as it was; and the end of
     # input there leaves the line typed ahead for the shell: the terminal is
     # given back only once.
-    prova_terminale(prova_pausa pausa_fine_ingresso --risposte=a\\n --atteso=a)
-    prova_terminale(prova_pausa sospesa_dopo_la_pausa --risposte=a\\n --atteso=a)
-    prova_terminale(prova_pausa fine_dopo_la_pausa --risposte=a\\n --atteso=a --dopo=ls\\n)
+    prova_terminale(prova_pausa pausa_fine_ingresso --risposte=a\\n --schermo=a)
+    prova_terminale(prova_pausa sospesa_dopo_la_pausa --risposte=a\\n --schermo=a)
+    prova_terminale(prova_pausa fine_dopo_la_pausa --risposte=a\\n --schermo=a --dopo=ls\\n)
 endif()
 # FAULTY TODAY, disabled until the console mends it: Ctrl-D at the pause is
 # taken as any key, and the read after it waits for more input.

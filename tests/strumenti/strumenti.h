@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "casi.h"
+
 [[noreturn]] inline void errore(const std::string& messaggio)
 {
     std::cerr << messaggio << '\n';
@@ -99,47 +101,15 @@ inline void scriviTutto(const std::filesystem::path& percorso, const std::string
         errore("cannot write " + percorso.string());
 }
 
-inline int valoreEsadecimale(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The escapes of the test rows: \n \t \r \\ and \xHH.
+// The escapes of the test rows: \n \t \r \\ and \xHH, decoded as the
+// checker decodes its cases.
 inline std::string decodifica(const std::string& testo)
 {
-    std::string risultato;
-    for (std::size_t i = 0; i < testo.size(); i++) {
-        if (testo[i] != '\\') {
-            risultato += testo[i];
-            continue;
-        }
-        if (++i == testo.size())
-            errore("\\ at the end of: " + testo);
-        switch (testo[i]) {
-        case 'n': risultato += '\n'; break;
-        case 't': risultato += '\t'; break;
-        case 'r': risultato += '\r'; break;
-        case '\\': risultato += '\\'; break;
-        case 'x': {
-            int alto = i + 1 < testo.size() ? valoreEsadecimale(testo[i + 1]) : -1;
-            int basso = i + 2 < testo.size() ? valoreEsadecimale(testo[i + 2]) : -1;
-            if (alto < 0 || basso < 0)
-                errore("\\x needs two hexadecimal digits in: " + testo);
-            risultato += static_cast<char>(alto * 16 + basso);
-            i += 2;
-            break;
-        }
-        default:
-            errore(std::string("unknown escape \\") + testo[i] + " in: " + testo);
-        }
+    try {
+        return dati::decodifica(testo);
+    } catch (const dati::ErroreDati& e) {
+        errore(e.what());
     }
-    return risultato;
 }
 
 inline Opzione decodificato(const std::string& nome, std::string& valore)

@@ -1,12 +1,12 @@
 // terminale - runs one program under a real pseudo-terminal, as a user at a
 // console sees it, and checks one case of its life there.
 //
-//   terminale --programma=PATH --caso=CASE [--risposte=TEXT] [--atteso=TEXT]
+//   terminale --programma=PATH --caso=CASE [--risposte=TEXT] [--schermo=TEXT]
 //             [--dopo=TEXT]
 //
 // TEXT may hold the escapes \n \r \t \\ and \xHH. The cases:
-//   primo_prompt     --atteso is on the screen before anything is typed
-//   pausa_un_tasto   after --risposte, the screen shows --atteso and then the
+//   primo_prompt     --schermo is on the screen before anything is typed
+//   pausa_un_tasto   after --risposte, the screen shows --schermo and then the
 //                    pause's invitation; the program waits, silent, and one
 //                    key without Enter ends it with status 0, not echoed
 //   pausa_non_bloccante
@@ -25,13 +25,13 @@
 //                    others sent) ends the program as that signal does
 //   pausa_lettore_andato, pausa_lettore_andato_SIGPIPE
 //                    standard output is a pipe: after --risposte, once it has
-//                    carried --atteso its reader goes, and --dopo is typed;
+//                    carried --schermo its reader goes, and --dopo is typed;
 //                    the pause's invitation cannot be written, which ends the
 //                    program with status 1 and the cause on the terminal
 //                    (SIGPIPE ignored), or by SIGPIPE
 //   pausa_terminale_perso
 //                    started with SIGHUP ignored, as under nohup, and its
-//                    standard output a file: once the file shows --atteso and
+//                    standard output a file: once the file shows --schermo and
 //                    the pause's invitation, SIGHUP comes, as a shell sends it
 //                    to its jobs at a hang-up, and the terminal goes; the key
 //                    cannot be read, which ends the program with status 1
@@ -388,7 +388,7 @@ std::vector<Caso> casi()
 //   fine_prima_della_pausa
 //                    --risposte, its last answer ended by Ctrl-D, then Ctrl-D
 //                    again and --dopo typed ahead: the input has ended, so
-//                    the pause shows its invitation after --atteso and waits
+//                    the pause shows its invitation after --schermo and waits
 //                    for nothing; status 0, the terminal untouched, --dopo
 //                    left for the shell
 //   pausa_fine_ingresso
@@ -405,7 +405,7 @@ std::vector<Caso> casi()
 //                    program's side), read only while the program waits
 //                    before the pause: Ctrl-Z stops the program while the
 //                    pause's write waits on the full pipe, SIGCONT lets it go
-//                    on, twice; the pipe carries --atteso and the invitation,
+//                    on, twice; the pipe carries --schermo and the invitation,
 //                    and one key ends the program with status 0
 //   fine_dopo_la_pausa
 //                    after the pause's key, at the next read, Ctrl-D with
@@ -601,7 +601,7 @@ int main(int argc, char** argv)
         testo("--programma", programma),
         testo("--caso", prova.caso),
         decodificato("--risposte", prova.risposte),
-        decodificato("--atteso", prova.atteso),
+        decodificato("--schermo", prova.atteso),
         decodificato("--dopo", prova.dopo),
     });
     if (programma.empty() || prova.caso.empty())

@@ -1,287 +1,427 @@
-// trascrizione - runs a program in a fresh empty working directory with a given
-// standard input, then compares its standard output byte for byte, its exit
-// status and the files it leaves behind.
+// trascrizione - runs a program in a fresh working directory with a given
+// standard input, then compares its standard output, its standard error,
+// its exit status and the files it leaves behind; or runs it at the edge of
+// the process: streams that cannot be used or are non-blocking, a small
+// stack, little memory, a numbers file that is a named pipe.
 //
 //   trascrizione --programma=PATH [--cartella-programma=DIR] [--emulatore=PATH]
-//                (--ingresso=TEXT | --ingresso-file=PATH | --ingresso-sessione=PATH)
-//                (--uscita=TEXT | --uscita-file=PATH | --uscita-sessione=PATH) --stato=N
-//                [--file=NAME=TEXT] [--cartella=NAME] [--collegamento=NAME=TARGET]
-//                [--atteso=NAME=TEXT] [--assente=NAME] [--limite=SECONDS]
-//                [--console-windows]
+//                [--casi=FILE --caso=NAME] [options of a case] [--console-windows]
+//                [--ingresso-da=cartella|chiuso|tubo_non_bloccante]
+//                [--uscita-su=piena|chiusa|interrotta|tubo_non_bloccante|nulla]
+//                [--fifo] [--prima=TEXT] [--pila=KB] [--memoria-scarsa]
+//                [--errori=TEXT] [--come-normale]
 //
-// TEXT may hold the escapes \n \t \r \\ and \xHH; files are taken as they are.
-// A session file (sessione.h) gives the input its answers make, or the output
-// it shows.
+// The options of a case (checker/casi.h) give its input (empty if none),
+// its output (compared if given), its status, its files and the files
+// expected afterwards; --casi takes them from a file of cases, and options
+// after it add to them or replace them. Standard error must be exactly
+// --errori, empty by default, so that a sanitizer report fails the case.
 // --cartella-programma runs the program of the same file name in DIR instead,
 // such as one unpacked from a package.
-// --file, --cartella and --collegamento prepare the working directory;
-// --atteso and --assente check it afterwards. Standard error must stay empty,
-// so that a sanitizer report fails the case.
 //
-// The expected output is always the one written on Linux. --console-windows
-// compares it with a program built for Windows: there a newline reaches
-// standard output as CR LF, and the screen clear and the pause are the command
-// processor's commands "CLS" and "PAUSE", which write text of their own. So
-// CR LF is read as LF; where the expected output has a screen clear
-// ("\x1b[H\x1b[2J"), nothing or form feeds are accepted, and where it has a
-// pause ("Premere un tasto per continuare . . . \n"), one line of the command
-// processor's ending in ". ", with or without its newline. Files left behind
-// are still compared byte for byte.
+// The expected output is always the one written on Linux, and compared byte
+// for byte. --console-windows compares it with a program built for Windows,
+// as the checker does there (checker/confronto.h): CR LF read as LF, the
+// screen clear and the pause by their meaning, since the command processor's
+// "CLS" and "PAUSE" write text of their own. Files left behind are still
+// compared byte for byte.
+//
+// At the edge: standard input is a file of the input, or a directory,
+// closed, or a non-blocking pipe written only once the program waits for it.
+// Standard output is a file, or /dev/full, closed, a pipe whose reader has
+// gone before the program starts (SIGPIPE ignored), or a non-blocking pipe
+// read only once the program waits for it, or /dev/null, for output too
+// large to keep. With --fifo the first --file is a named pipe: while its
+// open waits, standard output must hold --prima, then the pipe is given the
+// file's text. With --come-normale the run must end as the program ends with
+// nothing in the way (the input a file, the --file a file, no limit): the
+// same output, status and standard error. --memoria-scarsa runs it under
+// every limit of the address space, a page apart, from one the program
+// cannot even be loaded in to one it runs in: each run ends as with nothing
+// in the way, or as --stato and --errori say, or the loader refuses to start
+// it. The time limit is the case's --limite, else 20 s for a transcript and
+// 5 s at the edge.
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "avvio.h"
-#include "sessione.h"
+#include "casi.h"
+#include "confronto.h"
 #include "strumenti.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void riportaDifferenza(const std::string& cosa, const std::string& atteso, const std::string& ottenuto)
-{
-    std::size_t primo = 0;
-    while (primo < atteso.size() && primo < ottenuto.size() && atteso[primo] == ottenuto[primo])
-        primo++;
-    std::cout << cosa << " differs from byte " << primo << " on.\n--- expected (" << atteso.size()
-              << " bytes)\n" << visibile(atteso) << "\n--- got (" << ottenuto.size() << " bytes)\n"
-              << visibile(ottenuto) << "\n---\n";
-}
-
-bool confronta(const std::string& cosa, const std::string& atteso, const std::string& ottenuto)
-{
-    if (atteso == ottenuto)
-        return true;
-    riportaDifferenza(cosa, atteso, ottenuto);
-    return false;
-}
-
-// What the Linux build writes for a screen clear and for a pause (the key it
-// takes is not echoed).
-const std::string schermoPulito = "\x1b[H\x1b[2J";
-const std::string invitoPausa = "Premere un tasto per continuare . . . \n";
-
-std::string senzaCR(const std::string& testo)
-{
-    std::string risultato;
-    for (std::size_t i = 0; i < testo.size(); i++)
-        if (!(testo[i] == '\r' && i + 1 < testo.size() && testo[i + 1] == '\n'))
-            risultato += testo[i];
-    return risultato;
-}
-
-enum class Comando { pulizia, pausa };
-
-// The expected output cut where the command processor writes instead of the
-// program: pezzi[i] comes before comandi[i], the last piece after the last
-// command.
-struct Atteso {
-    std::vector<std::string> pezzi{""};
-    std::vector<Comando> comandi;
-};
-
-Atteso dividiAtteso(const std::string& testo)
-{
-    Atteso atteso;
-    for (std::size_t i = 0; i < testo.size();) {
-        if (testo.compare(i, schermoPulito.size(), schermoPulito) == 0) {
-            atteso.comandi.push_back(Comando::pulizia);
-            atteso.pezzi.emplace_back();
-            i += schermoPulito.size();
-        } else if (testo.compare(i, invitoPausa.size(), invitoPausa) == 0) {
-            atteso.comandi.push_back(Comando::pausa);
-            atteso.pezzi.emplace_back();
-            i += invitoPausa.size();
-        } else
-            atteso.pezzi.back() += testo[i++];
-    }
-    return atteso;
-}
-
-// Where what the command processor wrote from da on may end. For "CLS":
-// nothing, or form feeds. For "PAUSE": its invitation, in whatever language,
-// one line that ends in ". ", then maybe the newline after the key.
-std::vector<std::size_t> finiDelComando(Comando comando, const std::string& ottenuto, std::size_t da)
-{
-    std::vector<std::size_t> fini;
-    if (comando == Comando::pulizia) {
-        fini.push_back(da);
-        while (da < ottenuto.size() && ottenuto[da] == '\f')
-            fini.push_back(++da);
-        return fini;
-    }
-    for (std::size_t i = da; i < ottenuto.size() && ottenuto[i] != '\n'; i++) {
-        if (i > da && ottenuto[i - 1] == '.' && ottenuto[i] == ' ') {
-            fini.push_back(i + 1);
-            if (i + 1 < ottenuto.size() && ottenuto[i + 1] == '\n')
-                fini.push_back(i + 2);
-        }
-    }
-    return fini;
-}
-
-bool corrispondeDa(const Atteso& atteso, std::size_t indice, const std::string& ottenuto, std::size_t da)
-{
-    const std::string& pezzo = atteso.pezzi[indice];
-    if (ottenuto.compare(da, pezzo.size(), pezzo) != 0)
-        return false;
-    da += pezzo.size();
-    if (indice == atteso.comandi.size())
-        return da == ottenuto.size();
-    for (std::size_t dopo : finiDelComando(atteso.comandi[indice], ottenuto, da))
-        if (corrispondeDa(atteso, indice + 1, ottenuto, dopo))
-            return true;
-    return false;
-}
-
-bool confrontaSuWindows(const std::string& atteso, const std::string& ottenuto)
-{
-    std::string letto = senzaCR(ottenuto);
-    if (corrispondeDa(dividiAtteso(atteso), 0, letto, 0))
-        return true;
-    std::cout << "(CR LF read as LF; in place of a screen clear nothing or form feeds, in place of "
-                 "a pause one line ending in \". \" and maybe a newline)\n";
-    riportaDifferenza("standard output", atteso, letto);
-    return false;
-}
-
-struct Caso {
+struct Opzioni {
     std::string programma;
     std::string emulatore;
-    std::string ingresso;
-    std::string uscita;
-    int stato = -1;
-    int limite = 20;
     bool consoleWindows = false;
-    std::vector<std::pair<std::string, std::string>> file;
-    std::vector<std::string> cartelle;
-    std::vector<std::pair<std::string, std::string>> collegamenti;
-    std::vector<std::pair<std::string, std::string>> attesi;
-    std::vector<std::string> assenti;
+    dati::Caso caso;
+    std::string ingressoDa = "file";
+    std::string uscitaSu = "file";
+    bool fifo = false;
+    std::string prima;
+    int pila = 0;
+    bool memoriaScarsa = false;
+    bool comeNormale = false;
+    std::string errori;
 };
 
-Caso leggiArgomenti(int argc, char** argv)
+// How one run differs from one with nothing in the way.
+struct Impostazione {
+    std::string ingressoDa = "file";
+    std::string uscitaSu = "file";
+    bool fifo = false;
+    rlim_t pila = 0;
+    rlim_t memoria = 0;
+};
+
+struct Esito {
+    Fine fine;
+    std::string uscita;
+    std::string errori;
+    // What was on standard output while the open of the named pipe waited.
+    std::string primaDelFile;
+    // Every difference of the files it leaves from the expected ones.
+    std::vector<std::string> fileSbagliati;
+};
+
+Flusso ingressoDa(const std::string& come, const fs::path& lavoro, const fs::path& file)
 {
-    Caso caso;
-    bool ingresso = false;
-    bool uscita = false;
-    // A later option replaces an earlier one, so a case may reuse another's files.
-    std::string fileIngresso;
-    std::string fileUscita;
-    bool ingressoDaSessione = false;
-    bool uscitaDaSessione = false;
-    std::string cartellaProgramma;
-    auto daFile = [](std::string& file, bool& daSessione, bool sessione, bool& dato) {
-        return [&file, &daSessione, sessione, &dato](const std::string& valore) {
-            file = valore, daSessione = sessione, dato = true;
-        };
-    };
-    auto diretto = [](std::string& testo, std::string& file, bool& dato) {
-        return [&](const std::string& valore) { testo = decodifica(valore), file.clear(), dato = true; };
-    };
-    auto coppia = [](auto& elenco, bool decodificato) {
-        return [&elenco, decodificato](const std::string& valore) {
-            auto [nome, contenuto] = nomeEValore(valore);
-            elenco.emplace_back(nome, decodificato ? decodifica(contenuto) : contenuto);
-        };
-    };
-    leggiOpzioni(argc, argv, {
-        testo("--programma", caso.programma),
-        testo("--cartella-programma", cartellaProgramma),
-        testo("--emulatore", caso.emulatore),
-        conValore("--ingresso", diretto(caso.ingresso, fileIngresso, ingresso)),
-        conValore("--ingresso-file", daFile(fileIngresso, ingressoDaSessione, false, ingresso)),
-        conValore("--ingresso-sessione", daFile(fileIngresso, ingressoDaSessione, true, ingresso)),
-        conValore("--uscita", diretto(caso.uscita, fileUscita, uscita)),
-        conValore("--uscita-file", daFile(fileUscita, uscitaDaSessione, false, uscita)),
-        conValore("--uscita-sessione", daFile(fileUscita, uscitaDaSessione, true, uscita)),
-        intero("--stato", caso.stato),
-        intero("--limite", caso.limite),
-        conValore("--file", coppia(caso.file, true)),
-        conValore("--cartella", [&](const std::string& valore) { caso.cartelle.push_back(valore); }),
-        conValore("--collegamento", coppia(caso.collegamenti, false)),
-        conValore("--atteso", coppia(caso.attesi, true)),
-        conValore("--assente", [&](const std::string& valore) { caso.assenti.push_back(valore); }),
-        interruttore("--console-windows", caso.consoleWindows),
-    });
-    if (caso.programma.empty() || !ingresso || !uscita || caso.stato < 0)
-        errore("--programma, an input, an output and --stato are required");
-    if (!cartellaProgramma.empty()) {
-        caso.programma = (fs::path(cartellaProgramma) / fs::path(caso.programma).filename()).string();
-        if (!fs::is_regular_file(caso.programma))
-            errore("no program " + caso.programma);
+    if (come == "cartella")
+        return suCartella(lavoro.string());
+    if (come == "chiuso")
+        return chiuso();
+    if (come == "tubo_non_bloccante")
+        return suTubo(true);
+    return suFile(file.string());
+}
+
+Flusso uscitaSu(const std::string& come, const fs::path& file)
+{
+    if (come == "piena")
+        return suFile("/dev/full");
+    if (come == "chiusa")
+        return chiuso();
+    if (come == "interrotta")
+        return tuboSenzaLettore();
+    if (come == "tubo_non_bloccante")
+        return suTubo(true);
+    if (come == "nulla")
+        return suFile("/dev/null");
+    return suFile(file.string());
+}
+
+std::string differenza(const std::string& cosa, const std::string& atteso, const std::string& ottenuto,
+                       dati::Modo modo = dati::Modo::esatto)
+{
+    const dati::Confronto confronto = dati::confronta(atteso, ottenuto, modo);
+    if (confronto.uguali)
+        return "";
+    return std::string(modo == dati::Modo::windows
+                           ? "(CR LF read as LF; the screen clear and the pause by their meaning)\n"
+                           : "") +
+           cosa + " differs from byte " + std::to_string(confronto.atteso) + " of the expected one on.\n--- expected (" +
+           std::to_string(atteso.size()) + " bytes)\n" + visibile(atteso) + "\n--- got (" +
+           std::to_string(confronto.ottenuto.size()) + " bytes)\n" + visibile(confronto.ottenuto) + "\n---";
+}
+
+// One run of the program in a fresh directory under base.
+Esito esegui(const Opzioni& opzioni, const fs::path& base, const std::string& nome, const Impostazione& come)
+{
+    const dati::Caso& caso = opzioni.caso;
+    const fs::path lavoro = base / nome;
+    const fs::path fileIngresso = base / (nome + ".in");
+    const fs::path fileUscita = base / (nome + ".out");
+    const fs::path fileErrori = base / (nome + ".err");
+    fs::create_directory(lavoro);
+    for (std::size_t i = 0; i < caso.file.size(); i++) {
+        const fs::path file = lavoro / caso.file[i].first;
+        if (i > 0 || !come.fifo)
+            scriviTutto(file, caso.file[i].second);
+        else if (mkfifo(file.c_str(), 0644) != 0)
+            errore("mkfifo failed");
     }
-    if (!fileIngresso.empty())
-        caso.ingresso = ingressoDaSessione ? leggiSessione(fileIngresso).ingresso : leggiTutto(fileIngresso);
-    if (!fileUscita.empty())
-        caso.uscita = uscitaDaSessione ? leggiSessione(fileUscita).uscita : leggiTutto(fileUscita);
-    return caso;
+    for (const auto& cartella : caso.cartelle)
+        fs::create_directory(lavoro / cartella);
+    for (const auto& [chi, destinazione] : caso.collegamenti)
+        fs::create_symlink(destinazione, lavoro / chi);
+    scriviTutto(fileIngresso, come.ingressoDa == "file" ? caso.ingresso : "");
+
+    Avvio avvio;
+    avvio.programma = opzioni.programma;
+    avvio.emulatore = opzioni.emulatore;
+    avvio.cartella = lavoro.string();
+    avvio.ingresso = ingressoDa(come.ingressoDa, lavoro, fileIngresso);
+    avvio.uscita = uscitaSu(come.uscitaSu, fileUscita);
+    avvio.errori = suFile(fileErrori.string());
+    if (come.uscitaSu == "interrotta")
+        avvio.ignorati = {SIGPIPE};
+    avvio.pila = come.pila;
+    avvio.memoria = come.memoria;
+    avvio.limite = std::chrono::seconds(caso.limite);
+    Processo processo(avvio);
+    auto attendiSonno = [&](const std::string& aperto = "") {
+        if (!processo.attendiSonno(aperto))
+            errore("the program neither waited nor ended within the time limit");
+    };
+
+    // The set-up the program sees, lest a test pass without its edge.
+    auto nonBloccante = [&](int flusso) {
+        if (!processo.finito() && !processo.nonBloccante(flusso))
+            errore("the program's stream " + std::to_string(flusso) + " is not non-blocking");
+    };
+    Esito esito;
+    if (come.ingressoDa == "tubo_non_bloccante") {
+        attendiSonno();
+        nonBloccante(0);
+        // A program that has ended no longer reads: what is written is lost.
+        const std::string& testo = caso.ingresso;
+        if (!testo.empty() && write(processo.tubo(0), testo.data(), testo.size()) < 0 && errno != EPIPE)
+            errore("cannot write the input");
+        processo.chiudiTubo(0);
+    }
+    if (come.uscitaSu == "tubo_non_bloccante") {
+        attendiSonno();
+        nonBloccante(1);
+    }
+    if (come.fifo) {
+        // The program waits in its open, for the pipe's other end. Opened
+        // here for reading and writing, the pipe is both, for a program that
+        // writes it and reads it back as for one that only reads it; once
+        // the program waits again, for more of the pipe, it is closed.
+        const fs::path fifo = lavoro / caso.file.front().first;
+        attendiSonno();
+        esito.primaDelFile = leggiTutto(fileUscita);
+        if (processo.finito())
+            errore("the program ended before it opened the named pipe");
+        int scrittore = open(fifo.c_str(), O_RDWR);
+        const std::string& testo = caso.file.front().second;
+        if (scrittore < 0 || write(scrittore, testo.data(), testo.size()) != static_cast<ssize_t>(testo.size()))
+            errore("cannot write the named pipe");
+        attendiSonno(fifo.string());
+        close(scrittore);
+    }
+    esito.fine = processo.attendiFine(processo.tubo(1), &esito.uscita);
+    if (come.uscitaSu == "file")
+        esito.uscita = leggiTutto(fileUscita);
+    esito.errori = leggiTutto(fileErrori);
+    for (const auto& [chi, contenuto] : caso.attesi) {
+        if (!fs::is_regular_file(lavoro / chi))
+            esito.fileSbagliati.push_back("file " + chi + " is missing");
+        else if (std::string diverso = differenza("file " + chi, contenuto, leggiTutto(lavoro / chi)); !diverso.empty())
+            esito.fileSbagliati.push_back(diverso);
+    }
+    for (const auto& chi : caso.assenti)
+        if (fs::exists(fs::symlink_status(lavoro / chi)))
+            esito.fileSbagliati.push_back("file " + chi + " should not exist");
+    return esito;
+}
+
+Opzioni leggiArgomenti(int argc, char** argv)
+{
+    Opzioni opzioni;
+    std::string cartellaProgramma;
+    std::string fileCasi;
+    dati::Caso& caso = opzioni.caso;
+    caso.limite = 0;
+    std::vector<Opzione> tabella = {
+        testo("--programma", opzioni.programma),
+        testo("--cartella-programma", cartellaProgramma),
+        testo("--emulatore", opzioni.emulatore),
+        interruttore("--console-windows", opzioni.consoleWindows),
+        testo("--casi", fileCasi),
+        conValore("--caso",
+                  [&](const std::string& nome) {
+                      if (fileCasi.empty())
+                          errore("--caso needs --casi before it");
+                      bool trovato = false;
+                      for (dati::Caso& candidato : dati::leggiCasi(fileCasi)) {
+                          if (candidato.nome == nome) {
+                              caso = candidato;
+                              trovato = true;
+                          }
+                      }
+                      if (!trovato)
+                          errore("no case " + nome + " in " + fileCasi);
+                  }),
+        testo("--ingresso-da", opzioni.ingressoDa),
+        testo("--uscita-su", opzioni.uscitaSu),
+        interruttore("--fifo", opzioni.fifo),
+        decodificato("--prima", opzioni.prima),
+        intero("--pila", opzioni.pila),
+        interruttore("--memoria-scarsa", opzioni.memoriaScarsa),
+        interruttore("--come-normale", opzioni.comeNormale),
+        decodificato("--errori", opzioni.errori),
+    };
+    try {
+        for (int i = 1; i < argc; i++) {
+            const std::string argomento = argv[i];
+            const std::string nome = argomento.substr(0, argomento.find('='));
+            const bool delRunner = std::any_of(tabella.begin(), tabella.end(),
+                                               [&](const Opzione& opzione) { return opzione.nome == nome; });
+            if (delRunner) {
+                char* una[] = {argv[0], argv[i]};
+                leggiOpzioni(2, una, tabella);
+            } else if (!dati::applicaOpzione(caso, argomento))
+                errore("unknown option: " + argomento);
+        }
+    } catch (const dati::ErroreDati& e) {
+        errore(e.what());
+    }
+    const auto uno = [](const std::string& valore, std::initializer_list<const char*> ammessi) {
+        for (const char* ammesso : ammessi) {
+            if (valore == ammesso)
+                return true;
+        }
+        return false;
+    };
+    // A case's own time limit, else one fit for a transcript, or for a run at the edge.
+    const bool alConfine = opzioni.ingressoDa != "file" || opzioni.uscitaSu != "file" || opzioni.fifo ||
+                           opzioni.pila != 0 || opzioni.memoriaScarsa || opzioni.comeNormale;
+    if (caso.limite == 0)
+        caso.limite = alConfine ? 5 : 20;
+    if (opzioni.programma.empty())
+        errore("--programma is required");
+    if (!uno(opzioni.ingressoDa, {"file", "cartella", "chiuso", "tubo_non_bloccante"}))
+        errore("unknown --ingresso-da=" + opzioni.ingressoDa);
+    if (!uno(opzioni.uscitaSu, {"file", "piena", "chiusa", "interrotta", "tubo_non_bloccante", "nulla"}))
+        errore("unknown --uscita-su=" + opzioni.uscitaSu);
+    if (opzioni.fifo && caso.file.empty())
+        errore("--fifo needs --file");
+    if (opzioni.comeNormale == (caso.stato >= 0) && !opzioni.memoriaScarsa)
+        errore("either --stato or --come-normale");
+    if (opzioni.memoriaScarsa && (caso.stato < 0 || opzioni.comeNormale))
+        errore("--memoria-scarsa takes --stato and --errori, for a failed allocation");
+    if (!cartellaProgramma.empty()) {
+        opzioni.programma = (fs::path(cartellaProgramma) / fs::path(opzioni.programma).filename()).string();
+        if (!fs::is_regular_file(opzioni.programma))
+            errore("no program " + opzioni.programma);
+    }
+    if (opzioni.emulatore.empty())
+        opzioni.programma = fs::absolute(opzioni.programma).string();
+    return opzioni;
 }
 
 }
 
 int main(int argc, char** argv)
 {
-    Caso caso = leggiArgomenti(argc, argv);
-
+    const Opzioni opzioni = leggiArgomenti(argc, argv);
+    const dati::Caso& caso = opzioni.caso;
     char modello[] = "/tmp/trascrizione.XXXXXX";
     if (mkdtemp(modello) == nullptr)
         errore("cannot make a temporary directory");
     const fs::path base = modello;
-    const fs::path lavoro = base / "lavoro";
-    fs::create_directory(lavoro);
-    scriviTutto(base / "ingresso", caso.ingresso);
+    // The writes of the input to a program that has ended fail, they do not end this tool.
+    signal(SIGPIPE, SIG_IGN);
 
-    for (const auto& [nome, contenuto] : caso.file)
-        scriviTutto(lavoro / nome, contenuto);
-    for (const auto& nome : caso.cartelle)
-        fs::create_directory(lavoro / nome);
-    for (const auto& [nome, destinazione] : caso.collegamenti)
-        fs::create_symlink(destinazione, lavoro / nome);
+    int fallimenti = 0;
+    auto verifica = [&fallimenti](bool condizione, const std::string& cosa) {
+        if (!condizione) {
+            std::cout << cosa << '\n';
+            fallimenti++;
+        }
+    };
+    auto descrivi = [](const Esito& esito) {
+        return "the program " + esito.fine.descrivi() + ", standard output\n" + visibile(esito.uscita, 2000) +
+               "\nstandard error \"" + visibile(esito.errori, 2000, false) + "\"";
+    };
+    int indice = 0;
+    Impostazione come;
+    come.ingressoDa = opzioni.ingressoDa;
+    come.uscitaSu = opzioni.uscitaSu;
+    come.fifo = opzioni.fifo;
+    come.pila = static_cast<rlim_t>(opzioni.pila) * 1024;
+    auto esegui = [&](const Impostazione& impostazione) {
+        return ::esegui(opzioni, base, std::to_string(indice++), impostazione);
+    };
+    const dati::Modo modo = opzioni.consoleWindows ? dati::Modo::windows : dati::Modo::esatto;
+    // As the case says it ends.
+    auto comeAtteso = [&](const Esito& esito) {
+        return esito.fine.conStato(caso.stato) && esito.errori == opzioni.errori &&
+               (!caso.conUscita || dati::confronta(caso.uscita, esito.uscita, modo).uguali);
+    };
 
-    Avvio avvio;
-    avvio.programma = caso.programma;
-    avvio.emulatore = caso.emulatore;
-    avvio.cartella = lavoro.string();
-    avvio.ingresso = suFile((base / "ingresso").string());
-    avvio.uscita = suFile((base / "uscita").string());
-    avvio.errori = suFile((base / "errori").string());
-    avvio.limite = std::chrono::seconds(caso.limite);
-    const Fine fine = Processo(avvio).attendiFine();
-
-    bool riuscito = fine.conStato(caso.stato);
-    if (!riuscito)
-        std::cout << "the program " << fine.descrivi() << ", expected exit status " << caso.stato
-                  << (fine.scaduto ? " within " + std::to_string(caso.limite) + " s\n" : "\n");
-    const std::string uscita = leggiTutto(base / "uscita");
-    if (caso.consoleWindows)
-        riuscito = confrontaSuWindows(caso.uscita, uscita) && riuscito;
-    else
-        riuscito = confronta("standard output", caso.uscita, uscita) && riuscito;
-
-    std::string errori = leggiTutto(base / "errori");
-    if (!errori.empty()) {
-        std::cout << "standard error is not empty:\n" << errori << '\n';
-        riuscito = false;
-    }
-    for (const auto& [nome, contenuto] : caso.attesi) {
-        if (!fs::is_regular_file(lavoro / nome)) {
-            std::cout << "file " << nome << " is missing\n";
-            riuscito = false;
-        } else
-            riuscito = confronta("file " + nome, contenuto, leggiTutto(lavoro / nome)) && riuscito;
-    }
-    for (const auto& nome : caso.assenti) {
-        if (fs::exists(fs::symlink_status(lavoro / nome))) {
-            std::cout << "file " << nome << " should not exist\n";
-            riuscito = false;
+    Esito esito;
+    if (!opzioni.comeNormale && !opzioni.memoriaScarsa) {
+        esito = esegui(come);
+        verifica(esito.fine.conStato(caso.stato),
+                 "the program " + esito.fine.descrivi() + ", expected exit status " + std::to_string(caso.stato) +
+                     (esito.fine.scaduto ? " within " + std::to_string(caso.limite) + " s" : ""));
+        if (caso.conUscita) {
+            const std::string diverso = differenza("standard output", caso.uscita, esito.uscita, modo);
+            verifica(diverso.empty(), diverso);
+        }
+        verifica(esito.errori == opzioni.errori, "standard error is \"" + visibile(esito.errori, 2000, false) +
+                                                     "\", expected \"" + visibile(opzioni.errori, 2000, false) + "\"");
+    } else {
+        // The run with nothing in the way, for comparison.
+        const Esito normale = esegui(Impostazione{});
+        verifica(!normale.fine.scaduto && WIFEXITED(normale.fine.stato),
+                 "with nothing in the way " + descrivi(normale));
+        auto comeNormale = [&](const Esito& altro) {
+            return altro.fine.conStato(WEXITSTATUS(normale.fine.stato)) && altro.uscita == normale.uscita &&
+                   altro.errori == normale.errori;
+        };
+        auto confronto = [&](const Esito& altro) {
+            return descrivi(altro) + "\nwith nothing in the way " + descrivi(normale);
+        };
+        if (opzioni.comeNormale) {
+            esito = esegui(come);
+            verifica(comeNormale(esito), "the program does not end as with nothing in the way: " + confronto(esito));
+            if (opzioni.fifo)
+                verifica(esito.primaDelFile == opzioni.prima, "while the open of the named pipe waits, the screen "
+                                                              "shows\n" + visibile(esito.primaDelFile, 2000) +
+                                                              "\nexpected\n" + visibile(opzioni.prima, 2000));
+        } else {
+            // The loader cannot even start the program below some limit: from
+            // there, coarsely, then a page at a time up to where it runs.
+            auto accettabile = [&](const Esito& altro, bool& caricato, bool& riuscito) {
+                // The loader's own failure: status 127, which no program has.
+                caricato = !(altro.fine.conStato(127) && altro.uscita.empty());
+                riuscito = comeNormale(altro);
+                return !caricato || riuscito || comeAtteso(altro);
+            };
+            const rlim_t pagina = 4096;
+            rlim_t limite = 1 << 20;
+            bool caricato = false;
+            bool riuscito = false;
+            while (!caricato && limite < (rlim_t{1} << 30)) {
+                come.memoria = limite + 64 * pagina;
+                esito = esegui(come);
+                verifica(accettabile(esito, caricato, riuscito),
+                         "with " + std::to_string(come.memoria) + " bytes of address space: " + confronto(esito));
+                if (!caricato)
+                    limite = come.memoria;
+            }
+            int dopo = 0;
+            for (; dopo < 64 && limite < (rlim_t{1} << 30) && fallimenti == 0; limite += pagina) {
+                come.memoria = limite;
+                esito = esegui(come);
+                verifica(accettabile(esito, caricato, riuscito),
+                         "with " + std::to_string(limite) + " bytes of address space: " + confronto(esito));
+                if (riuscito)
+                    dopo++;
+            }
+            verifica(dopo == 64,
+                     "the program never ran with a limit of the address space up to " + std::to_string(limite));
         }
     }
+    for (const std::string& sbagliato : esito.fileSbagliati)
+        verifica(false, sbagliato);
 
     std::error_code ignorato;
     fs::remove_all(base, ignorato);
-    return riuscito ? 0 : 1;
+    return fallimenti > 0 ? 1 : 0;
 }

@@ -1,0 +1,91 @@
+// casi.h - the cases of a program as data: one case is a list of options,
+// the same options whether they come on a test runner's command line or
+// from a file of cases (casi/<program>.casi), which CMake writes from the
+// rows of tests/casi/. Shared by the transcript runner and the checker, so
+// that both read a case the same way.
+//
+// A file of cases holds one option a line; a line "--caso=NAME" begins a
+// case, empty lines and lines beginning with # are skipped. Texts hold the
+// escapes \n \t \r \\ and \xHH; the files that options name are taken
+// relative to the file of cases, and read as they are.
+//
+// The options of a case:
+//   --ingresso=TEXT | --ingresso-file=PATH | --ingresso-sessione=PATH
+//   --uscita=TEXT | --uscita-file=PATH | --uscita-sessione=PATH
+//   --stato=N              the exit status
+//   --limite=SECONDS       the time a test runner allows
+//   --file=NAME=TEXT, --cartella=NAME, --collegamento=NAME=TARGET
+//                          put in the working directory before the run
+//   --atteso=NAME=TEXT, --assente=NAME
+//                          checked in it afterwards
+//   --libero               behaviour that the exercise leaves to the implementer
+//   --stato-libero         only the exit status is left to the implementer
+//   --solo-posix           holds on POSIX systems only
+#ifndef CASI_H
+#define CASI_H
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dati {
+
+// A case or an option that cannot be read: the message says which, in Italian.
+struct ErroreDati : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Caso {
+    std::string nome;
+    std::string ingresso;
+    std::string uscita;
+    bool conIngresso = false;
+    bool conUscita = false;
+    int stato = -1;
+    int limite = 20;
+    std::vector<std::pair<std::string, std::string>> file;
+    std::vector<std::string> cartelle;
+    std::vector<std::pair<std::string, std::string>> collegamenti;
+    std::vector<std::pair<std::string, std::string>> attesi;
+    std::vector<std::string> assenti;
+    bool libero = false;
+    bool statoLibero = false;
+    bool soloPosix = false;
+};
+
+// Applies one option "--name=value" or "--name" to the case; false when the
+// name is not an option of a case. Relative file names are taken from base.
+bool applicaOpzione(Caso& caso, const std::string& opzione, const std::filesystem::path& base = {});
+
+// Ends the reading of a case: every case has an input, an output and a status.
+void completa(const Caso& caso);
+
+// Every case of a file of cases, in order.
+std::vector<Caso> leggiCasi(const std::filesystem::path& file);
+
+// The escapes of the rows decoded: \n \t \r \\ and \xHH.
+std::string decodifica(const std::string& testo);
+
+// NAME=VALUE.
+std::pair<std::string, std::string> nomeEValore(const std::string& testo);
+
+std::string leggiTutto(const std::filesystem::path& percorso);
+
+// A session file: one run written as the screen shows it (tests/files/*/*.schermo):
+//   {{answer}}                 an answer typed after its prompt, then Enter,
+//                              at the end of its line;
+//   (lo schermo viene pulito)  and the newline after it: the screen clear
+//                              "\x1b[H\x1b[2J", on a line of its own on screen;
+//   ’                          the byte 0x92.
+struct Sessione {
+    std::string ingresso;
+    std::string uscita;
+    std::string schermo;
+};
+Sessione leggiSessione(const std::filesystem::path& percorso);
+
+}
+
+#endif

@@ -1,0 +1,48 @@
+// confronto.h - when a program's output equals the expected one, and where
+// it first differs. The expected output is always the one written on Linux.
+#ifndef CONFRONTO_H
+#define CONFRONTO_H
+
+#include <cstddef>
+#include <string>
+
+namespace dati {
+
+// What the Linux build writes for a screen clear and for a pause.
+extern const std::string schermoPulito;
+extern const std::string invitoPausa;
+
+enum class Modo {
+    // Byte for byte.
+    esatto,
+    // The screen clear and the pause by their meaning. A clear is any of the
+    // common ANSI forms, or a form feed; a pause is one line of invitation,
+    // in any language, with or without its newline. Everything else byte
+    // for byte.
+    significato,
+    // As significato, for a program built for Windows: its newlines come as
+    // CR LF, and a clear may leave nothing at all (CLS writes nothing to a pipe).
+    windows,
+};
+
+struct Confronto {
+    bool uguali = false;
+    // The output as compared: under Windows, CR LF read as LF.
+    std::string ottenuto;
+    // Where they part, in the expected output and in the compared one.
+    std::size_t atteso = 0;
+    std::size_t dove = 0;
+    // The compared output up to where they part, each clear and pause
+    // written as in the expected output, then the rest as it came: the
+    // text whose lines are shown beside the expected ones.
+    std::string allineato;
+};
+
+// CR LF read as LF, as a Windows program's text output is read.
+std::string senzaCR(const std::string& testo);
+
+Confronto confronta(const std::string& atteso, const std::string& ottenuto, Modo modo);
+
+}
+
+#endif

@@ -1,0 +1,85 @@
+// The comparison that the checker and the transcript runner share: a screen
+// clear and a pause match by their meaning, everything else byte for byte,
+// and a difference is placed where the texts part.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "confronto.h"
+
+namespace {
+
+using dati::Modo;
+
+const std::string pulizia = "\x1b[H\x1b[2J";
+const std::string pausa = "Premere un tasto per continuare . . . \n";
+
+struct Esempio {
+    const char* nome;
+    std::string atteso;
+    std::string ottenuto;
+    Modo modo;
+    bool uguali;
+};
+
+class Confronto : public testing::TestWithParam<Esempio> {};
+
+TEST_P(Confronto, DiceSeSonoUguali)
+{
+    const Esempio& esempio = GetParam();
+    EXPECT_EQ(dati::confronta(esempio.atteso, esempio.ottenuto, esempio.modo).uguali, esempio.uguali);
+}
+
+const std::string prima = "A\n";
+const std::string dopo = "B\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Significato, Confronto,
+    testing::Values(
+        // The clear in its common forms, and a form feed.
+        Esempio{"pulizia_uguale", prima + pulizia + dopo, prima + pulizia + dopo, Modo::significato, true},
+        Esempio{"pulizia_di_clear", prima + pulizia + dopo, prima + "\x1b[H\x1b[2J\x1b[3J" + dopo, Modo::significato, true},
+        Esempio{"pulizia_invertita", prima + pulizia + dopo, prima + "\x1b[2J\x1b[H" + dopo, Modo::significato, true},
+        Esempio{"pulizia_reset", prima + pulizia + dopo, prima + "\x1b\x63" + dopo, Modo::significato, true},
+        Esempio{"pulizia_form_feed", prima + pulizia + dopo, prima + "\f" + dopo, Modo::significato, true},
+        // Nothing for a clear only on Windows, where CLS writes nothing to a pipe.
+        Esempio{"pulizia_assente", prima + pulizia + dopo, prima + dopo, Modo::significato, false},
+        Esempio{"pulizia_assente_windows", prima + pulizia + dopo, "A\r\nB\r\n", Modo::windows, true},
+        Esempio{"pulizia_altro_testo", prima + pulizia + dopo, prima + "\x1b[K" + dopo, Modo::significato, false},
+        // A pause: one line of invitation, in any language, with or without its newline.
+        Esempio{"pausa_inglese", prima + pausa, prima + "Press any key to continue . . . ", Modo::significato, true},
+        Esempio{"pausa_con_a_capo", prima + pausa + dopo, prima + "Premi un tasto\n" + dopo, Modo::significato, true},
+        Esempio{"pausa_senza_a_capo", prima + pausa + dopo, prima + "Premi un tasto" + dopo, Modo::significato, true},
+        Esempio{"pausa_assente", prima + pausa + dopo, prima + dopo, Modo::significato, false},
+        Esempio{"pausa_due_righe", prima + pausa, prima + "Premi\nun tasto\n", Modo::significato, false},
+        Esempio{"pausa_nulla", prima + pausa, prima, Modo::significato, false},
+        // Everything else byte for byte: a blank, a CR, a letter.
+        Esempio{"spazio", "N: \n", "N:\n", Modo::significato, false},
+        Esempio{"cr_lf", "N\n", "N\r\n", Modo::significato, false},
+        Esempio{"cr_lf_windows", "N\n", "N\r\n", Modo::windows, true},
+        Esempio{"esatto_pulizia", pulizia, "\f", Modo::esatto, false},
+        Esempio{"esatto_uguale", pulizia + pausa, pulizia + pausa, Modo::esatto, true}),
+    [](const testing::TestParamInfo<Esempio>& info) { return std::string(info.param.nome); });
+
+// Where they part: in the expected text and in the output, and the output
+// aligned so that its lines stand beside the expected ones.
+TEST(ConfrontoDifferenza, DopoUnaPuliziaDiversa)
+{
+    const std::string atteso = "Titolo\n" + pulizia + "Riga uno\nRiga due\n";
+    const std::string ottenuto = "Titolo\n\x1b[2J\x1b[HRiga uno\nRiga tre\n";
+    const dati::Confronto confronto = dati::confronta(atteso, ottenuto, Modo::significato);
+    EXPECT_FALSE(confronto.uguali);
+    EXPECT_EQ(confronto.atteso, atteso.find("due") + 0);
+    EXPECT_EQ(confronto.dove, ottenuto.find("tre") + 0);
+    EXPECT_EQ(confronto.allineato, "Titolo\n" + pulizia + "Riga uno\nRiga tre\n");
+}
+
+TEST(ConfrontoDifferenza, UscitaPiuCorta)
+{
+    const dati::Confronto confronto = dati::confronta("abc\n", "ab", Modo::significato);
+    EXPECT_FALSE(confronto.uguali);
+    EXPECT_EQ(confronto.atteso, 2u);
+    EXPECT_EQ(confronto.dove, 2u);
+}
+
+}

@@ -1,0 +1,61 @@
+cmake_minimum_required(VERSION 3.21)
+# verifica --formato=json for the student's somma_numeri on three cases, read
+# back: one case passes, one fails, one is informative and not counted.
+execute_process(COMMAND ${VERIFICA} ${ARGOMENTI} --formato=json OUTPUT_VARIABLE json RESULT_VARIABLE stato)
+execute_process(COMMAND ${VERIFICA} ${ARGOMENTI} OUTPUT_VARIABLE testo)
+if(NOT stato EQUAL 1)
+    message(FATAL_ERROR "verifica --formato=json ended with status ${stato}, expected 1")
+endif()
+# Each path in the object, and the value it must hold.
+set(attesi
+    "programma" "somma_numeri"
+    "casi" 3 "contati" 2 "superati" 1 "falliti" 1 "informativi_non_contati" 1 "superato" OFF
+    "risultati,0,nome" "un_numero" "risultati,0,esito" "superato" "risultati,0,differenza" "null"
+    "risultati,1,nome" "parola" "risultati,1,informativo" ON "risultati,1,contato" OFF
+    "risultati,1,esito" "uscita_diversa" "risultati,1,stato" 0 "risultati,1,stato_atteso" 1
+    "risultati,2,nome" "file_mancante" "risultati,2,superato" OFF "risultati,2,righe_date" 0
+    "risultati,2,differenza,riga" 2 "risultati,2,differenza,colonna" 17
+    "risultati,2,differenza,attesa" "Errore·durante·l\\x92apertura·del·file."
+    "risultati,2,troncato" OFF)
+list(LENGTH attesi quanti)
+math(EXPR ultimo "${quanti} - 1")
+foreach(i RANGE 0 ${ultimo} 2)
+    math(EXPR j "${i} + 1")
+    list(GET attesi ${i} percorso)
+    list(GET attesi ${j} valore)
+    string(REPLACE "," ";" percorso "${percorso}")
+    string(JSON trovato ERROR_VARIABLE errore GET "${json}" ${percorso})
+    if(errore)
+        message(FATAL_ERROR "${percorso}: ${errore}\n${json}")
+    endif()
+    # A null reads as the empty string.
+    if(valore STREQUAL "null")
+        set(valore "")
+    endif()
+    if(NOT trovato STREQUAL valore)
+        message(FATAL_ERROR "${percorso} holds \"${trovato}\", expected \"${valore}\"\n${json}")
+    endif()
+endforeach()
+string(JSON casi LENGTH "${json}" risultati)
+if(NOT casi EQUAL 3)
+    message(FATAL_ERROR "risultati holds ${casi} cases, expected 3")
+endif()
+# The text tells the same counts.
+string(JSON superati GET "${json}" superati)
+string(JSON contati GET "${json}" contati)
+string(JSON informativi GET "${json}" informativi_non_contati)
+if(NOT testo MATCHES "\n${superati} cas[oi] su ${contati} superat[oi]; ${informativi} informativ[oi] non contat[oi]\n$")
+    message(FATAL_ERROR "the text's summary does not tell ${superati} of ${contati}, ${informativi} informative:\n${testo}")
+endif()
+
+# A long line is cut, and the result says so: the numbers of a file of
+# 70,000 bytes differ at their end, shown from a little before it.
+list(GET ARGOMENTI 1 eseguibile)
+execute_process(COMMAND ${VERIFICA} somma_numeri ${eseguibile} --caso=blocchi_e_token_errato --formato=json
+                OUTPUT_VARIABLE json)
+string(JSON troncato GET "${json}" risultati 0 troncato)
+string(JSON colonna GET "${json}" risultati 0 differenza colonna)
+string(JSON ottenuta GET "${json}" risultati 0 differenza ottenuta)
+if(NOT troncato STREQUAL "ON" OR NOT colonna EQUAL 70001 OR NOT ottenuta MATCHES "^\\.\\.\\.(-123·)+12·\\\\n$")
+    message(FATAL_ERROR "the long line is not cut where it differs, or not said to be:\n${json}")
+endif()

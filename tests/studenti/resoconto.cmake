@@ -1,0 +1,26 @@
+cmake_minimum_required(VERSION 3.21)
+# Runs verifica with ARGOMENTI: it must end with status STATO and write the
+# report in the file ATTESO; with a status of 2, its standard error is left
+# to the test's PASS_REGULAR_EXPRESSION, and standard output must be empty.
+execute_process(COMMAND ${VERIFICA} ${ARGOMENTI} OUTPUT_VARIABLE uscita ERROR_VARIABLE errori RESULT_VARIABLE stato)
+string(REGEX REPLACE "ha calcolato per [0-9]+\\.[0-9] s" "ha calcolato per ... s" uscita "${uscita}")
+file(READ ${ATTESO} atteso)
+set(sbagliato OFF)
+if(NOT stato STREQUAL STATO)
+    message("verifica ended with status ${stato}, expected ${STATO}")
+    set(sbagliato ON)
+endif()
+if(NOT uscita STREQUAL atteso)
+    message("verifica's report differs from ${ATTESO}:\n--- expected\n${atteso}--- got\n${uscita}---")
+    set(sbagliato ON)
+endif()
+if(STATO EQUAL 2)
+    # What ctest matches.
+    message("${errori}")
+elseif(NOT errori STREQUAL "")
+    message("standard error is not empty:\n${errori}")
+    set(sbagliato ON)
+endif()
+if(sbagliato)
+    message(FATAL_ERROR "verifica ${ARGOMENTI}")
+endif()

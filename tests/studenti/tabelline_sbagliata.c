@@ -1,0 +1,107 @@
+/* tabelline_sbagliata.c - the multiplication tables with one of the faults
+ * that students make, chosen by SBAGLIO when it is built:
+ *   PROMPT    a misspelled prompt
+ *   SPAZIO    a blank missing in the lines of a table
+ *   CRLF      lines ended by CR LF
+ *   RIGHE     a line read for each answer
+ *   CICLO     a product computed by a loop that never ends
+ *   ATTESA    a wait for something that never comes
+ *   CRASH     a write through a null pointer
+ *   DILUVIO   a loop without its step, writing the same line without end
+ *   STATO     a wrong exit status */
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#define PROMPT 1
+#define SPAZIO 2
+#define CRLF 3
+#define RIGHE 4
+#define CICLO 5
+#define ATTESA 6
+#define CRASH 7
+#define DILUVIO 8
+#define STATO 9
+
+#if SBAGLIO == CRLF
+#define A_CAPO "\r\n"
+#else
+#define A_CAPO "\n"
+#endif
+
+static int leggiIntero(int *valore)
+{
+#if SBAGLIO == RIGHE
+    char riga[100];
+    if (fgets(riga, sizeof riga, stdin) == NULL)
+        return 0;
+    *valore = atoi(riga);
+    return 1;
+#else
+    return scanf("%d", valore) == 1;
+#endif
+}
+
+int main(void)
+{
+    int n, k, i, j;
+
+    printf("______________________________________" A_CAPO A_CAPO);
+    printf("PROGRAMMA CHE STAMPA LE TABELLINE" A_CAPO);
+    printf("______________________________________" A_CAPO A_CAPO);
+#if SBAGLIO == ATTESA
+    pause();
+#endif
+    do {
+#if SBAGLIO == PROMPT
+        printf("Inserire un numero interno N: ");
+#else
+        printf("Inserire un numero intero N: ");
+#endif
+        if (!leggiIntero(&n))
+            return 1;
+    } while (n < 1);
+#if SBAGLIO == CRASH
+    {
+        int *volatile tabella = NULL;
+        tabella[0] = n;
+    }
+#endif
+    do {
+        printf("Inserire un numero intero K: ");
+        if (!leggiIntero(&k))
+            return 1;
+    } while (k < 1);
+
+    printf(A_CAPO "Le tabelline richieste sono:" A_CAPO A_CAPO);
+    for (i = 1; i <= n; i++) {
+        if (i > 1)
+            printf(A_CAPO);
+        printf("__________________________" A_CAPO);
+#if SBAGLIO == DILUVIO
+        for (j = 1; j <= k;)
+#else
+        for (j = 1; j <= k; j++)
+#endif
+        {
+#if SBAGLIO == CICLO
+            int prodotto = 0, m;
+            for (m = 0; m != j; m += 2)
+                prodotto += i;
+#else
+            int prodotto = i * j;
+#endif
+#if SBAGLIO == SPAZIO
+            printf("%d x%d=%d" A_CAPO, i, j, prodotto);
+#else
+            printf("%d x %d=%d" A_CAPO, i, j, prodotto);
+#endif
+        }
+        printf("__________________________" A_CAPO);
+    }
+#if SBAGLIO == STATO
+    return 1;
+#else
+    return 0;
+#endif
+}
