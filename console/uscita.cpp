@@ -1,14 +1,41 @@
-// uscita.cpp - the output: the formatted output, which fills standard
-// output's buffer in place, runs of the same text, and the normal end of a
-// program.
+// uscita.cpp - the output: the buffer's hand-over to its destination and
+// the formatted output, which fills the buffer in place.
 #include "console.h"
 #include "interno.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
+
+namespace dettaglio {
+
+void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione, void* verso)
+{
+    uscita.destinazione = destinazione;
+    uscita.verso = verso;
+    uscita.posizione = uscita.area;
+    uscita.fine = uscita.area + sizeof uscita.area;
+}
+
+// Out of line, so that the loops that fill the buffer keep their registers.
+[[gnu::noinline]] void passaOltre(BufferUscita& uscita)
+{
+    const std::size_t quanti = static_cast<std::size_t>(uscita.posizione - uscita.area);
+    uscita.posizione = uscita.area;
+    if (quanti == 0)
+        return;
+    ultimaLaPausa = false;
+    errno = 0;
+    if (!uscita.destinazione(uscita.verso, uscita.area, quanti))
+        terminaConErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
+}
+
+void svuota(BufferUscita& uscita)
+{
+    passaOltre(uscita);
+}
 
 namespace {
 
@@ -22,18 +49,18 @@ namespace {
 // first when the buffer has not that much left.
 char* faiSpazio(BufferUscita& uscita, char* posizione, std::ptrdiff_t quanti)
 {
-    if (uscita.fineLibero() - posizione >= quanti)
+    if (uscita.fine - posizione >= quanti)
         return posizione;
-    uscita.occupa(posizione);
-    uscita.passaOltre();
-    return uscita.libero();
+    uscita.posizione = posizione;
+    passaOltre(uscita);
+    return uscita.posizione;
 }
 
 char* aggiungi(BufferUscita& uscita, char* posizione, const char* testo, std::size_t lunghezza)
 {
     while (lunghezza > 0) {
         posizione = faiSpazio(uscita, posizione, 1);
-        std::size_t parte = static_cast<std::size_t>(uscita.fineLibero() - posizione);
+        std::size_t parte = static_cast<std::size_t>(uscita.fine - posizione);
         if (parte > lunghezza)
             parte = lunghezza;
         std::memcpy(posizione, testo, parte);
@@ -118,56 +145,23 @@ inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
 constexpr std::ptrdiff_t spazioIntero = 21;
 constexpr std::ptrdiff_t spazioReale = 320;
 
-// The text of lunghezza bytes volte times: as many whole copies as a block
-// holds go out in one piece; a text longer than the block goes a copy at a
-// time. A copy at a time throughout, the six bars of 20,000,000 asterisks of
-// bench/ take 150 times as long, and 50,000,000 powers of 1 60 times.
-void ripeti(std::streambuf& uscita, const char* testo, long long lunghezza, long long volte)
-{
-    char blocco[8192];
-    if (lunghezza == 0)
-        return;
-    long long copie = static_cast<long long>(sizeof blocco) / lunghezza;
-    if (copie > volte)
-        copie = volte;
-    if (copie == 0) {
-        for (; volte > 0; volte--)
-            uscita.sputn(testo, static_cast<std::streamsize>(lunghezza));
-        return;
-    }
-    for (long long copia = 0; copia < copie; copia++)
-        std::memcpy(blocco + copia * lunghezza, testo, static_cast<std::size_t>(lunghezza));
-    while (volte > 0) {
-        long long parte = volte < copie ? volte : copie;
-        uscita.sputn(blocco, static_cast<std::streamsize>(parte * lunghezza));
-        volte -= parte;
-    }
-}
-
-}
-
-// The console a prompt talks through: standard input, and standard output
-// through its buffer.
-dettaglio::Console dettaglio::console()
-{
-    return {std::cin, uscitaConsole()};
 }
 
 // Formatted output
 
-void dettaglio::scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
+void scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
 {
     // The writing position and the end of the free space stay in locals, so
     // that they can stay in registers while the literal text is copied.
-    char* posizione = uscita.libero();
-    char* limite = uscita.fineLibero();
+    char* posizione = uscita.posizione;
+    char* limite = uscita.fine;
     const Argomento* argomento = argomenti.begin();
     const char* testo = formato;
     while (*testo != '\0') {
         if (*testo != '%') {
             if (posizione == limite) {
                 posizione = faiSpazio(uscita, posizione, 1);
-                limite = uscita.fineLibero();
+                limite = uscita.fine;
             }
             *posizione++ = *testo++;
             continue;
@@ -178,7 +172,7 @@ void dettaglio::scriviTesto(BufferUscita& uscita, const char* formato, Argomenti
                 formatoErrato(formato);
             if (limite - posizione < spazioIntero) {
                 posizione = faiSpazio(uscita, posizione, spazioIntero);
-                limite = uscita.fineLibero();
+                limite = uscita.fine;
             }
             posizione = aggiungiNumero(posizione, argomento->intero, tipo == '2' ? 2 : 0);
             testo += tipo == '2' ? 3 : 2;
@@ -186,14 +180,14 @@ void dettaglio::scriviTesto(BufferUscita& uscita, const char* formato, Argomenti
             if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::parola)
                 formatoErrato(formato);
             posizione = aggiungi(uscita, posizione, argomento->parola, std::strlen(argomento->parola));
-            limite = uscita.fineLibero();
+            limite = uscita.fine;
             testo += 2;
         } else if (tipo == '.' && testo[2] == '2' && testo[3] == 'f') {
             if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::reale)
                 formatoErrato(formato);
             if (limite - posizione < spazioReale) {
                 posizione = faiSpazio(uscita, posizione, spazioReale);
-                limite = uscita.fineLibero();
+                limite = uscita.fine;
             }
             posizione = std::to_chars(posizione, posizione + spazioReale, argomento->reale,
                                       std::chars_format::fixed, 2).ptr;
@@ -205,41 +199,20 @@ void dettaglio::scriviTesto(BufferUscita& uscita, const char* formato, Argomenti
     }
     if (argomento != argomenti.end())
         formatoErrato(formato);
-    uscita.occupa(posizione);
+    uscita.posizione = posizione;
 }
 
-void svuotaUscita()
-{
-    uscitaConsole().pubsync();
 }
 
-void scriviCarattere(char carattere)
-{
-    uscitaConsole().sputc(carattere);
-}
-
-void scriviCaratteri(std::streambuf& uscita, char carattere, long long quante)
-{
-    ripeti(uscita, &carattere, 1, quante);
-}
-
+// Runs of one character or text, a write at a time.
 void scriviCaratteri(char carattere, long long quante)
 {
-    scriviCaratteri(uscitaConsole(), carattere, quante);
-}
-
-void scriviRipetuto(std::streambuf& uscita, const char* testo, long long volte)
-{
-    ripeti(uscita, testo, static_cast<long long>(std::strlen(testo)), volte);
+    for (long long i = 0; i < quante; i++)
+        scriviCarattere(carattere);
 }
 
 void scriviRipetuto(const char* testo, long long volte)
 {
-    scriviRipetuto(uscitaConsole(), testo, volte);
-}
-
-void terminaProgramma(int stato)
-{
-    uscitaConsole().pubsync();
-    std::exit(stato);
+    for (long long i = 0; i < volte; i++)
+        scriviTesto(testo);
 }
