@@ -69,7 +69,7 @@ extern "C" void allaFineDelProgramma()
 void preparaProgramma()
 {
     std::set_terminate(eccezioneFinale);
-    void* prova = std::malloc(1);
+    void* volatile prova = std::malloc(1);
     if (prova == nullptr)
         terminaConErrore("errore di memoria", causaDiErrore(ENOMEM));
     std::free(prova);
