@@ -4,6 +4,7 @@
 #include "interno.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -204,15 +205,40 @@ void scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
 
 }
 
-// Runs of one character or text, a write at a time.
+namespace {
+
+// Until no program writes its runs with these two calls: as many whole copies
+// as a block holds go out in one piece.
+void ripeti(const char* testo, std::size_t lunghezza, long long volte)
+{
+    dettaglio::BufferUscita& uscita = dettaglio::uscitaStandard;
+    char blocco[8192];
+    if (lunghezza == 0 || volte <= 0)
+        return;
+    if (lunghezza > sizeof blocco) {
+        for (; volte > 0; volte--)
+            uscita.posizione = dettaglio::aggiungi(uscita, uscita.posizione, testo, lunghezza);
+        return;
+    }
+    const long long copie = std::min(static_cast<long long>(sizeof blocco / lunghezza), volte);
+    for (long long copia = 0; copia < copie; copia++)
+        std::memcpy(blocco + copia * static_cast<long long>(lunghezza), testo, lunghezza);
+    while (volte > 0) {
+        const long long parte = std::min(volte, copie);
+        uscita.posizione = dettaglio::aggiungi(uscita, uscita.posizione, blocco,
+                                               static_cast<std::size_t>(parte) * lunghezza);
+        volte -= parte;
+    }
+}
+
+}
+
 void scriviCaratteri(char carattere, long long quante)
 {
-    for (long long i = 0; i < quante; i++)
-        scriviCarattere(carattere);
+    ripeti(&carattere, 1, quante);
 }
 
 void scriviRipetuto(const char* testo, long long volte)
 {
-    for (long long i = 0; i < volte; i++)
-        scriviTesto(testo);
+    ripeti(testo, std::strlen(testo), volte);
 }

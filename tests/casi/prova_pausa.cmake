@@ -19,4 +19,6 @@ caso(prova_pausa nessun_tasto [[a]] [[aPremere un tasto per continuare . . . \n\
 # taken, not only when the program ends: the next question is typed as usual.
 if(NOT CMAKE_CROSSCOMPILING)
     prova_terminale(prova_pausa pausa_poi_domanda --risposte=a\\n --atteso=a)
+    # Ctrl-Z as the pause's key is typed, a hundred runs.
+    prova_terminale(prova_pausa pausa_fermata_al_tasto --risposte=a\\n --atteso=a)
 endif()
