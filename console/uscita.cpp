@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -141,6 +142,23 @@ inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
     return fine;
 }
 
+// Two decimals of a real, rounded to the nearest, halfway to even. The
+// short way, for a single-precision real not too large (the scores): its
+// hundredfold is exact in a double, and rounding that to an integer rounds
+// the real itself; every other real through to_chars.
+char* aggiungiReale(char* posizione, double reale)
+{
+    if (!(std::fabs(reale) < 1e9) || static_cast<double>(static_cast<float>(reale)) != reale)
+        return std::to_chars(posizione, posizione + 320, reale, std::chars_format::fixed, 2).ptr;
+    const long long centesimi = static_cast<long long>(std::nearbyint(std::fabs(reale) * 100.0));
+    if (std::signbit(reale))
+        *posizione++ = '-';
+    posizione = aggiungiNumero(posizione, centesimi / 100, 0);
+    *posizione++ = '.';
+    std::memcpy(posizione, coppieDiCifre + 2 * (centesimi % 100), 2);
+    return posizione + 2;
+}
+
 // The most an integer takes (a sign and 19 digits, after a blank of
 // padding), and a real with two decimals (309 digits before the point).
 constexpr std::ptrdiff_t spazioIntero = 21;
@@ -160,11 +178,26 @@ void scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
     const char* testo = formato;
     while (*testo != '\0') {
         if (*testo != '%') {
-            if (posizione == limite) {
-                posizione = faiSpazio(uscita, posizione, 1);
+            // The literal text up to the next placeholder in one piece: a
+            // short one byte by byte, a long one found and copied by the C
+            // library.
+            std::size_t lunghezza = 0;
+            while (lunghezza < 16 && testo[lunghezza] != '\0' && testo[lunghezza] != '%')
+                lunghezza++;
+            if (lunghezza == 16)
+                lunghezza += std::strcspn(testo + 16, "%");
+            if (limite - posizione < static_cast<std::ptrdiff_t>(lunghezza)) {
+                posizione = aggiungi(uscita, posizione, testo, lunghezza);
                 limite = uscita.fine;
+            } else if (lunghezza <= 16) {
+                for (std::size_t i = 0; i < lunghezza; i++)
+                    posizione[i] = testo[i];
+                posizione += lunghezza;
+            } else {
+                std::memcpy(posizione, testo, lunghezza);
+                posizione += lunghezza;
             }
-            *posizione++ = *testo++;
+            testo += lunghezza;
             continue;
         }
         const char tipo = testo[1];
@@ -190,8 +223,7 @@ void scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
                 posizione = faiSpazio(uscita, posizione, spazioReale);
                 limite = uscita.fine;
             }
-            posizione = std::to_chars(posizione, posizione + spazioReale, argomento->reale,
-                                      std::chars_format::fixed, 2).ptr;
+            posizione = aggiungiReale(posizione, argomento->reale);
             testo += 4;
         } else {
             formatoErrato(formato);
