@@ -148,9 +148,8 @@ Esito leggiReale(BufferIngresso& ingresso, float& valore)
     // is written as the significant digits and a power of ten. More digits
     // than any halfway point between two reals needs are not kept; a final 1
     // stands for the non-zero ones dropped, which is enough to round
-    // correctly. The sign is given to the real at the end. Kept whole in a
-    // std::string instead, a vote of 100,000,000 digits takes 126 MB at its
-    // peak instead of 3.4 MB, and 0.44 s instead of 0.19 s.
+    // correctly. The sign is given to the real at the end. Bounded, so that a
+    // vote of any length takes no more memory (bench/README.md).
     constexpr int cifreTenute = 128;
     char testo[cifreTenute + 32];
     int tenute = 0;
@@ -212,9 +211,8 @@ Esito leggiReale(BufferIngresso& ingresso, float& valore)
     }
 
     float grandezza = 0.0f;
-    // A short number, as a vote is, is converted without from_chars: with
-    // from_chars for every vote the contest of 1,000,000 divers of bench/
-    // takes 1.35 times as long. Its digits and the power of ten are exact in
+    // A short number, as a vote is, is converted without the library, which
+    // is slower for the votes (bench/README.md). Its digits and the power of ten are exact in
     // a double, and the one division or exact product lies too far from any
     // halfway point between two reals for the double's own rounding to move
     // it across one.

@@ -81,10 +81,8 @@ constexpr char coppieDiCifre[] =
     "6061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// An integer is written by hand: with std::to_chars the multiplication
-// tables of 2000 by 5000 (bench/) take 1.26 times as long. How many digits
-// grandezza has is found four at a time: a digit at a time, the same tables
-// take 1.17 times the instructions and 1.06 to 1.12 times as long.
+// An integer is written by hand, faster than std::to_chars for the tables
+// (bench/README.md); how many digits grandezza has is found four at a time.
 int contaCifre(unsigned long long grandezza)
 {
     int cifre = 1;
@@ -120,9 +118,7 @@ inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
         *posizione++ = '-';
     char* fine = posizione + cifre;
     char* cifra = fine;
-    // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker:
-    // in 64 bits throughout, the same tables take 1.04 times the instructions
-    // and 1.09 to 1.12 times as long.
+    // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker.
     while (grandezza >= 100000000) {
         cifra -= 2;
         std::memcpy(cifra, coppieDiCifre + 2 * (grandezza % 100), 2);
@@ -143,7 +139,8 @@ inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
 }
 
 // Two decimals of a real, rounded to the nearest, halfway to even. The
-// short way, for a single-precision real not too large (the scores): its
+// short way, faster for the scores (bench/README.md), for a single-precision
+// real not too large: its
 // hundredfold is exact in a double, and rounding that to an integer rounds
 // the real itself; every other real through to_chars.
 char* aggiungiReale(char* posizione, double reale)
@@ -178,9 +175,9 @@ void scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
     const char* testo = formato;
     while (*testo != '\0') {
         if (*testo != '%') {
-            // The literal text up to the next placeholder in one piece: a
-            // short one byte by byte, a long one found and copied by the C
-            // library.
+            // The literal text up to the next placeholder in one piece, a short
+            // one byte by byte, a long one by the C library: fewer steps for
+            // the prompts (bench/README.md).
             std::size_t lunghezza = 0;
             while (lunghezza < 16 && testo[lunghezza] != '\0' && testo[lunghezza] != '%')
                 lunghezza++;
@@ -240,7 +237,7 @@ void scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
 namespace {
 
 // Until no program writes its runs with these two calls: as many whole copies
-// as a block holds go out in one piece.
+// as a block holds go out in one piece (bench/README.md).
 void ripeti(const char* testo, std::size_t lunghezza, long long volte)
 {
     dettaglio::BufferUscita& uscita = dettaglio::uscitaStandard;

@@ -212,14 +212,21 @@ const CasoNumero casiNumeri[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casi, Numero, testing::ValuesIn(casiNumeri));
 
+// The same pseudo-random cases at every run: prossimo(n) is 0 to n - 1.
+struct Casuale {
+    unsigned long long seme;
+
+    int operator()(int quanti)
+    {
+        seme = seme * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seme >> 33) % static_cast<unsigned long long>(quanti));
+    }
+};
+
 // Short numbers are converted without strtof: they must still give what it gives.
 TEST(Reale, ShortNumbersGiveWhatStrtofGives)
 {
-    unsigned long long seme = 12345;
-    auto prossimo = [&seme](int quanti) {
-        seme = seme * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((seme >> 33) % static_cast<unsigned long long>(quanti));
-    };
+    Casuale prossimo{12345};
     for (int caso = 0; caso < 200000; caso++) {
         char testo[64];
         if (caso % 2 == 0) {
@@ -260,11 +267,7 @@ TEST(Reale, ShortNumbersGiveWhatStrtofGives)
 // just short of its last digit, must round as the C library rounds them.
 TEST(Reale, LongNumbersAtHalfwayPointsGiveWhatStrtofGives)
 {
-    unsigned long long seme = 54321;
-    auto prossimo = [&seme](int quanti) {
-        seme = seme * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((seme >> 33) % static_cast<unsigned long long>(quanti));
-    };
+    Casuale prossimo{54321};
     for (int caso = 0; caso < 20000; caso++) {
         const float reale = static_cast<float>(1 + prossimo(1 << 24)) * std::ldexp(1.0f, prossimo(250) - 150);
         const double mezzo = (static_cast<double>(reale) + std::nextafter(reale, 2 * reale)) / 2;
