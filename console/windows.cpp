@@ -122,7 +122,7 @@ bool scriviStandard(void*, const char* testo, std::size_t quanti)
         const int scritti = _write(1, testo, parte);
         if (scritti <= 0) {
             const unsigned long causa = _doserrno;
-            if (causa == ERROR_NO_DATA || causa == ERROR_BROKEN_PIPE)
+            if (causa == ERROR_NO_DATA || causa == ERROR_BROKEN_PIPE || causa == ERROR_PIPE_NOT_CONNECTED)
                 errno = EPIPE;
             return false;
         }
