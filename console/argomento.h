@@ -1,15 +1,37 @@
-// argomento.h - how the templates of console.h hand a prompt's streams and
-// the values of a format's placeholders to the console's sources; programs do
-// not use it themselves.
+// argomento.h - what the inline calls of console.h need to see of the
+// console's internals: standard output's buffer, which scriviCarattere fills
+// in place, and the values of a format's placeholders. Programs do not use it
+// themselves.
 #ifndef CONSOLE_ARGOMENTO_H
 #define CONSOLE_ARGOMENTO_H
 
+#include <cstddef>
 #include <initializer_list>
-#include <iosfwd>
-
-class BufferUscita;
 
 namespace dettaglio {
+
+// Output gathered in a buffer before it goes on, in blocks, to destinazione.
+// The free space is [posizione, fine); every byte before posizione is output
+// not yet handed on.
+struct BufferUscita {
+    // Hands all of testo on; false, with errno set, when it cannot.
+    using Destinazione = bool (*)(void* verso, const char* testo, std::size_t quanti);
+
+    Destinazione destinazione;
+    void* verso;
+    char* posizione;
+    char* fine;
+    char area[1 << 16];
+};
+
+// Standard output's buffer; always ready, with nothing to set up at its
+// first use.
+extern BufferUscita uscitaStandard;
+
+// What the buffer holds goes on to its destination, and the buffer is empty;
+// a write that the destination refuses ends the program (status 1, the cause
+// on standard error).
+void passaOltre(BufferUscita& uscita);
 
 // One value for a placeholder: %d and %2d take an integer, %s a word, %.2f a
 // real. Only the member that tipo names holds a value.
@@ -32,10 +54,12 @@ struct Argomento {
 
 using Argomenti = std::initializer_list<Argomento>;
 
-// The streams a prompt talks through: standard input and standard output's
-// buffer in the programs, streams of their own in the tests.
+struct BufferIngresso;
+
+// The streams a prompt talks through: standard input's and standard
+// output's buffers in the programs, buffers of their own in the tests.
 struct Console {
-    std::istream& ingresso;
+    BufferIngresso& ingresso;
     BufferUscita& uscita;
 };
 

@@ -1,7 +1,11 @@
-// console.h - what every program uses to talk to the user: prompts and their
-// answers, text output, the screen clear, the pause and the end of the
-// program. Formats take the placeholders %d and %2d (an integer of up to 64
-// bits), %s (a word) and %.2f (a real).
+// console.h - le funzioni con cui ogni programma parla con l'utente: le
+// domande e le loro risposte, la scrittura di testi, la pulizia dello schermo,
+// la pausa e la fine del programma. Fanno il lavoro di printf, scanf e
+// system("CLS") / system("PAUSE"), con qualche garanzia in più: una risposta
+// sbagliata non blocca il programma, e nessun valore resta senza assegnazione.
+//
+// I formati usano i segnaposto di printf: %d e %2d (un intero, anche di 64
+// bit), %s (una parola) e %.2f (un reale con due decimali).
 #ifndef CONSOLE_H
 #define CONSOLE_H
 
@@ -14,19 +18,20 @@
 constexpr int interoMinimo = std::numeric_limits<int>::min();
 constexpr int interoMassimo = std::numeric_limits<int>::max();
 
-// Prompts and answers
+// Domande e risposte
 
-// The prompt is written, then its answer is read; an answer that is not a
-// number, or outside minimo to massimo, is discarded and the same prompt is
-// written again. At the end of input the program writes a newline and ends
-// with status 1.
-
+// Come printf(formato, ...) seguito da scanf("%d", &numero): scrive la
+// domanda e legge un intero. Se la risposta non è un numero, o è fuori
+// dall'intervallo da minimo a massimo, viene scartata e la domanda viene
+// ripetuta. Se l'ingresso finisce prima della risposta, il programma va a
+// capo e termina con stato 1.
 template <class... Valori>
 int chiediIntero(int minimo, int massimo, const char* formato, const Valori&... valori)
 {
     return dettaglio::chiediIntero(dettaglio::console(), minimo, massimo, formato, {dettaglio::Argomento(valori)...});
 }
 
+// La stessa domanda, per qualunque intero.
 template <class... Valori>
 int chiediIntero(const char* formato, const Valori&... valori)
 {
@@ -34,14 +39,16 @@ int chiediIntero(const char* formato, const Valori&... valori)
                                    {dettaglio::Argomento(valori)...});
 }
 
+// Come printf(formato, ...) seguito da scanf("%f", &reale): un numero reale,
+// con il punto (non la virgola) prima dei decimali.
 template <class... Valori>
 float chiediReale(const char* formato, const Valori&... valori)
 {
     return dettaglio::chiediReale(dettaglio::console(), formato, {dettaglio::Argomento(valori)...});
 }
 
-// A word into its slot: what does not fit is discarded, the slot always ends
-// with its zero byte.
+// Come scanf("%s", parola): una parola nel suo spazio. Ciò che non ci sta
+// viene scartato, e la parola finisce sempre con il suo byte zero.
 void leggiParola(char* slot, int dimensione);
 
 template <int dimensione>
@@ -50,46 +57,52 @@ void leggiParola(char (&slot)[dimensione])
     leggiParola(slot, dimensione);
 }
 
+// Come scanf(" %c", &carattere): il primo carattere che non è uno spazio.
 char leggiCarattere();
 
-// The white space between answers, and between the numbers of a file: blank,
-// tab, newline, vertical tab, form feed and carriage return, as in the C
-// locale. Inline, as it is asked about every character read.
+// Gli spazi fra una risposta e l'altra, e fra i numeri di un file: spazio,
+// tabulazione, a capo e gli altri caratteri che isspace riconosce.
 inline bool spazioBianco(int carattere)
 {
     return carattere == ' ' || (carattere >= '\t' && carattere <= '\r');
 }
 
-// The numbers of a text file, read as fscanf(file, "%d\t", &numero) reads
-// them, white space after each number skipped.
+// I numeri di un file di testo aperto con fopen, letti come li legge
+// fscanf(file, "%d\t", &numero), che salta gli spazi dopo ogni numero.
 
-// White space is skipped; true when nothing else is left in the file, false
-// when a character follows or the file cannot be read.
+// Vero quando nel file, dopo gli spazi, non resta più niente; falso quando
+// segue qualcos'altro o il file non si può leggere.
 bool fineFile(std::FILE* file);
 
-// An optional sign and digits, followed by white space or the end of the
-// file, into numero; false, with numero unchanged, when the next token is not
-// a 32-bit integer or the file cannot be read.
+// Un segno facoltativo e delle cifre, seguiti da uno spazio o dalla fine del
+// file, in numero; falso, con numero invariato, quando ciò che segue non è
+// un intero di 32 bit o il file non si può leggere.
 bool leggiIntero(std::FILE* file, int& numero);
 
-// Output
+// Scrittura
 
-// What was written so far reaches the screen now, before a wait that is not
-// for an answer (the prompts and the pause show themselves).
+// Come fflush(stdout): ciò che è stato scritto arriva subito sullo schermo,
+// prima di un'attesa che non è una domanda (le domande e la pausa lo fanno
+// da sé).
 void svuotaUscita();
 
-// Single characters, and runs of the same text written in blocks.
-void scriviCarattere(char carattere);
-void scriviCaratteri(char carattere, long long quante);
-void scriviRipetuto(const char* testo, long long volte);
+// Come putchar(carattere): un carattere.
+inline void scriviCarattere(char carattere)
+{
+    dettaglio::BufferUscita& uscita = dettaglio::uscitaStandard;
+    if (uscita.posizione == uscita.fine)
+        dettaglio::passaOltre(uscita);
+    *uscita.posizione++ = carattere;
+}
 
-// A format with its placeholders filled, and a line: the same and a newline.
+// Come printf(formato, ...): il testo, con i segnaposto riempiti.
 template <class... Valori>
 void scriviTesto(const char* formato, const Valori&... valori)
 {
-    dettaglio::scriviTesto(dettaglio::console().uscita, formato, {dettaglio::Argomento(valori)...});
+    dettaglio::scriviTesto(dettaglio::uscitaStandard, formato, {dettaglio::Argomento(valori)...});
 }
 
+// Lo stesso testo seguito da un a capo, come puts.
 template <class... Valori>
 void scriviRiga(const char* formato, const Valori&... valori)
 {
@@ -97,10 +110,21 @@ void scriviRiga(const char* formato, const Valori&... valori)
     scriviCarattere('\n');
 }
 
-// Screen and end of the program
+// Le stesse scritture ripetute: quante volte il carattere, volte volte il
+// testo.
+void scriviCaratteri(char carattere, long long quante);
+void scriviRipetuto(const char* testo, long long volte);
 
+// Schermo e fine del programma
+
+// Come system("CLS"): pulisce lo schermo.
 void pulisciSchermo();
+
+// Come system("PAUSE"): invita a premere un tasto e lo aspetta.
 void pausa();
+
+// Come exit(stato): tutto ciò che è stato scritto arriva sullo schermo, poi
+// il programma termina con quello stato.
 [[noreturn]] void terminaProgramma(int stato);
 
 #endif

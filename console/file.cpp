@@ -1,23 +1,34 @@
 // file.cpp - integers taken from an open text file, as fscanf(file, "%d\t")
-// takes them: the numbers file's readers.
+// takes them: the numbers file's readers. The characters come from the
+// file's own buffer, one at a time, so that the file is never read past the
+// white space after the number taken, and its digits go through the same
+// reader as the answers.
 #include "console.h"
+#include "interno.h"
 
 #include <cstdio>
 
 namespace {
 
-bool cifra(int carattere)
+// Without the lock of each call, a thread at a time being all a program
+// has; the platform's name for it comes from the build (CONSOLE_PRENDI).
+int prendi(std::FILE* file)
 {
-    return carattere >= '0' && carattere <= '9';
+    return CONSOLE_PRENDI(file);
 }
 
-// The next character of the file, white space skipped; EOF at the end of the
-// file or at a read error.
+struct DalFile {
+    std::FILE* file;
+    int avanza() { return prendi(file); }
+};
+
+// The next character that is not white space, taken from the file; EOF at
+// the end of the file or at a read error.
 int saltaSpazi(std::FILE* file)
 {
-    int carattere = std::getc(file);
+    int carattere = prendi(file);
     while (carattere != EOF && spazioBianco(carattere))
-        carattere = std::getc(file);
+        carattere = prendi(file);
     return carattere;
 }
 
@@ -35,26 +46,16 @@ bool fineFile(std::FILE* file)
 bool leggiIntero(std::FILE* file, int& numero)
 {
     int carattere = saltaSpazi(file);
-    bool negativo = carattere == '-';
-    if (carattere == '+' || carattere == '-')
-        carattere = std::getc(file);
-    if (!cifra(carattere))
+    DalFile flusso{file};
+    int letto = 0;
+    if (!dettaglio::cifreIntere(flusso, carattere, letto))
         return false;
-
-    const long long limite = negativo ? 2147483648LL : 2147483647LL;
-    long long grandezza = 0;
-    while (cifra(carattere)) {
-        grandezza = grandezza * 10 + (carattere - '0');
-        if (grandezza > limite)
-            return false;
-        carattere = std::getc(file);
-    }
     if (carattere == EOF ? std::ferror(file) != 0 : !spazioBianco(carattere))
         return false;
     while (carattere != EOF && spazioBianco(carattere))
-        carattere = std::getc(file);
+        carattere = prendi(file);
     if (carattere != EOF)
         std::ungetc(carattere, file);
-    numero = static_cast<int>(negativo ? -grandezza : grandezza);
+    numero = letto;
     return true;
 }

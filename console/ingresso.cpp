@@ -1,148 +1,155 @@
-// ingresso.cpp - the answers: tokens read from the input one character at a
-// time, and the prompts that ask for them until one is accepted.
+// ingresso.cpp - the answers: standard input's buffer, the tokens read from
+// it one character at a time, and the prompts that ask for them until one is
+// accepted.
 #include "console.h"
 #include "interno.h"
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
-#include <iostream>
-#include <system_error>
+
+namespace dettaglio {
+
+void preparaIngresso(BufferIngresso& ingresso, BufferIngresso::Sorgente sorgente, void* da, BufferUscita* legata,
+                     bool segnalaErrori)
+{
+    ingresso.sorgente = sorgente;
+    ingresso.da = da;
+    ingresso.legata = legata;
+    ingresso.segnalaErrori = segnalaErrori;
+    ingresso.posizione = ingresso.area;
+    ingresso.fine = ingresso.area;
+    ingresso.errore = 0;
+}
+
+// Output waiting in the tied buffer goes first, as getting more input may
+// mean waiting for the user. A failed read is not tried again.
+bool riempi(BufferIngresso& ingresso)
+{
+    ingresso.posizione = ingresso.area;
+    ingresso.fine = ingresso.area;
+    if (ingresso.errore != 0)
+        return false;
+    if (ingresso.legata != nullptr)
+        svuota(*ingresso.legata);
+    errno = 0;
+    const long letti = ingresso.sorgente(ingresso.da, ingresso.area, sizeof ingresso.area);
+    if (letti > 0) {
+        ultimaLaPausa = false;
+        ingresso.fine = ingresso.area + letti;
+        return true;
+    }
+    if (letti < 0) {
+        ingresso.errore = errno != 0 ? errno : EIO;
+        if (ingresso.segnalaErrori)
+            segnalaErrore("errore di lettura", causaDiErrore(ingresso.errore));
+    }
+    return false;
+}
 
 namespace {
 
-constexpr int fine = std::char_traits<char>::eof();
+constexpr int fine = -1;
 
 bool cifra(int carattere)
 {
     return carattere >= '0' && carattere <= '9';
 }
 
-// Asks the system for more input, at most once after the input has ended:
-// a terminal would wait again after the end of input the user typed. The end
-// is kept in the stream's eofbit; a read error in its badbit, after its cause
-// is written on standard error, and from then on the input has ended.
-// A non-blocking input that has nothing yet is not at its end: the program
-// waits until it is readable, and reads again.
-int riempi(std::istream& ingresso)
+// The next character, without taking it.
+inline int guarda(BufferIngresso& ingresso)
 {
-    if (!ingresso.good())
-        return fine;
-    for (;;) {
-        int carattere = fine;
-        try {
-            carattere = ingresso.rdbuf()->sgetc();
-        } catch (const std::ios_base::failure& errore) {
-            const std::error_code causa = errore.code();
-            if ((causa == std::errc::resource_unavailable_try_again || causa == std::errc::operation_would_block) &&
-                attendiIngresso())
-                continue;
-            // A stream's own failure, with no cause from the system, is
-            // an input/output error.
-            const int numero = causa.category() == std::iostream_category() ? EIO : causa.value();
-            segnalaErrore("errore di lettura", causaDiErrore(numero));
-            ingresso.setstate(std::ios::badbit);
-            return fine;
-        }
-        if (carattere == fine)
-            ingresso.setstate(std::ios::eofbit);
-        return carattere;
-    }
-}
-
-// The next character, without taking it; uscita is flushed first when the
-// character is not yet in the input buffer, as getting it may mean waiting.
-// The helpers take the stream's buffer itself: they run once a character.
-int guarda(std::istream& ingresso, std::streambuf& uscita)
-{
-    std::streambuf& buffer = *ingresso.rdbuf();
-    if (buffer.in_avail() > 0)
-        return buffer.sgetc();
-    uscita.pubsync();
-    return riempi(ingresso);
+    if (ingresso.posizione != ingresso.fine || riempi(ingresso))
+        return static_cast<unsigned char>(*ingresso.posizione);
+    return fine;
 }
 
 // Takes the character looked at and looks at the one after it.
-int avanza(std::istream& ingresso, std::streambuf& uscita)
+inline int avanza(BufferIngresso& ingresso)
 {
-    std::streambuf& buffer = *ingresso.rdbuf();
-    if (buffer.in_avail() > 1)
-        return buffer.snextc();
-    buffer.sbumpc();
-    return guarda(ingresso, uscita);
+    ingresso.posizione++;
+    return guarda(ingresso);
 }
 
 // Skips white space; false at the end of input.
-bool saltaSpazi(std::istream& ingresso, std::streambuf& uscita)
+bool saltaSpazi(BufferIngresso& ingresso)
 {
-    int carattere = guarda(ingresso, uscita);
+    int carattere = guarda(ingresso);
     while (carattere != fine && spazioBianco(carattere))
-        carattere = avanza(ingresso, uscita);
+        carattere = avanza(ingresso);
     return carattere != fine;
 }
 
 // Discards the rest of a token that was not a number.
-Esito scartaResto(std::istream& ingresso, std::streambuf& uscita)
+Esito scartaResto(BufferIngresso& ingresso)
 {
-    int carattere = guarda(ingresso, uscita);
+    int carattere = guarda(ingresso);
     while (carattere != fine && !spazioBianco(carattere))
-        carattere = avanza(ingresso, uscita);
+        carattere = avanza(ingresso);
     return Esito::malformato;
 }
 
-// The end of input ends the program: the answer that was asked for cannot come.
-[[noreturn]] void fineIngresso(std::streambuf& uscita)
+// The text of digits and a power of ten as the nearest real; false when it
+// lies beyond the largest real. A library without from_chars for reals has
+// the C library's strtof, which rounds as correctly (the text has no decimal
+// point, so the locale does not matter).
+bool realeDaTesto(char* testo, char* fineTesto, bool almenoUno, float& valore)
 {
-    uscita.sputc('\n');
-    uscita.pubsync();
-    std::exit(1);
+#if defined(__cpp_lib_to_chars)
+    if (std::from_chars(testo, fineTesto, valore).ec == std::errc())
+        return true;
+    // Out of range is an overflow for a number of 1 or more; below that, a
+    // number nearer zero than any real, which is then the nearest one.
+    valore = 0.0f;
+    return !almenoUno;
+#else
+    (void)almenoUno;
+    *fineTesto = '\0';
+    valore = std::strtof(testo, nullptr);
+    return !std::isinf(valore);
+#endif
+}
+
+// The end of input ends the program: the answer that was asked for cannot come.
+[[noreturn]] void fineIngresso(BufferUscita& uscita)
+{
+    if (uscita.posizione == uscita.fine)
+        passaOltre(uscita);
+    *uscita.posizione++ = '\n';
+    svuota(uscita);
+    termina(1);
 }
 
 }
 
 // Token input
 
-Esito leggiIntero(std::istream& ingresso, std::streambuf& uscita, int& valore)
+Esito leggiIntero(BufferIngresso& ingresso, int& valore)
 {
-    if (!saltaSpazi(ingresso, uscita))
+    if (!saltaSpazi(ingresso))
         return Esito::finito;
-
-    bool negativo = false;
-    int carattere = guarda(ingresso, uscita);
-    if (carattere == '+' || carattere == '-') {
-        negativo = carattere == '-';
-        carattere = avanza(ingresso, uscita);
-    }
-    if (!cifra(carattere))
-        return scartaResto(ingresso, uscita);
-
-    // The magnitude stops growing past the range, however many digits follow.
-    const long long limite = negativo ? 2147483648LL : 2147483647LL;
-    long long grandezza = 0;
-    while (cifra(carattere)) {
-        if (grandezza <= limite)
-            grandezza = grandezza * 10 + (carattere - '0');
-        carattere = avanza(ingresso, uscita);
-    }
-    if (grandezza > limite)
-        return scartaResto(ingresso, uscita);
-
-    valore = static_cast<int>(negativo ? -grandezza : grandezza);
+    struct {
+        BufferIngresso& ingresso;
+        int avanza() { return dettaglio::avanza(ingresso); }
+    } flusso{ingresso};
+    int carattere = guarda(ingresso);
+    if (!cifreIntere(flusso, carattere, valore))
+        return scartaResto(ingresso);
     return Esito::letto;
 }
 
-Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore)
+Esito leggiReale(BufferIngresso& ingresso, float& valore)
 {
-    if (!saltaSpazi(ingresso, uscita))
+    if (!saltaSpazi(ingresso))
         return Esito::finito;
 
     // A token may be of any length, and the text for from_chars is not: it
     // is written as the significant digits and a power of ten. More digits
     // than any halfway point between two reals needs are not kept; a final 1
     // stands for the non-zero ones dropped, which is enough to round
-    // correctly. The sign is given to the real at the end. Kept whole in a
-    // std::string instead, a vote of 100,000,000 digits takes 126 MB at its
-    // peak instead of 3.4 MB, and 0.44 s instead of 0.19 s.
+    // correctly. The sign is given to the real at the end. Bounded, so that a
+    // vote of any length takes no more memory (bench/README.md).
     constexpr int cifreTenute = 128;
     char testo[cifreTenute + 32];
     int tenute = 0;
@@ -152,10 +159,10 @@ Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore)
     bool negativo = false;
     long long scala = 0;
 
-    int carattere = guarda(ingresso, uscita);
+    int carattere = guarda(ingresso);
     if (carattere == '+' || carattere == '-') {
         negativo = carattere == '-';
-        carattere = avanza(ingresso, uscita);
+        carattere = avanza(ingresso);
     }
 
     bool frazione = false;
@@ -180,33 +187,32 @@ Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore)
         } else {
             break;
         }
-        carattere = avanza(ingresso, uscita);
+        carattere = avanza(ingresso);
     }
     if (!numero)
-        return scartaResto(ingresso, uscita);
+        return scartaResto(ingresso);
 
     if (carattere == 'e' || carattere == 'E') {
-        carattere = avanza(ingresso, uscita);
+        carattere = avanza(ingresso);
         bool esponenteNegativo = false;
         if (carattere == '+' || carattere == '-') {
             esponenteNegativo = carattere == '-';
-            carattere = avanza(ingresso, uscita);
+            carattere = avanza(ingresso);
         }
         if (!cifra(carattere))
-            return scartaResto(ingresso, uscita);
+            return scartaResto(ingresso);
         long long esponente = 0;
         while (cifra(carattere)) {
             if (esponente < 100000000)
                 esponente = esponente * 10 + (carattere - '0');
-            carattere = avanza(ingresso, uscita);
+            carattere = avanza(ingresso);
         }
         scala += esponenteNegativo ? -esponente : esponente;
     }
 
     float grandezza = 0.0f;
-    // A short number, as a vote is, is converted without from_chars: with
-    // from_chars for every vote the contest of 1,000,000 divers of bench/
-    // takes 1.35 times as long. Its digits and the power of ten are exact in
+    // A short number, as a vote is, is converted without the library, which
+    // is slower for the votes (bench/README.md). Its digits and the power of ten are exact in
     // a double, and the one division or exact product lies too far from any
     // halfway point between two reals for the double's own rounding to move
     // it across one.
@@ -228,60 +234,60 @@ Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore)
         if (scala < -100000)
             scala = -100000;
         testo[cifre] = 'e';
-        char* fineTesto = std::to_chars(testo + cifre + 1, testo + sizeof testo, scala).ptr;
-        // Out of range is an overflow for a number of 1 or more; below that,
-        // a number nearer zero than any real, which is then the nearest one.
-        if (std::from_chars(testo, fineTesto, grandezza).ec != std::errc()) {
-            if (scala + cifre - 1 >= 0)
-                return scartaResto(ingresso, uscita);
-            grandezza = 0.0f;
-        }
+        char* fineTesto = std::to_chars(testo + cifre + 1, testo + sizeof testo - 1, scala).ptr;
+        if (!realeDaTesto(testo, fineTesto, scala + cifre - 1 >= 0, grandezza))
+            return scartaResto(ingresso);
     }
     valore = negativo ? -grandezza : grandezza;
     return Esito::letto;
 }
 
-Esito leggiParola(std::istream& ingresso, std::streambuf& uscita, char* slot, int dimensione)
+Esito leggiParola(BufferIngresso& ingresso, char* slot, int dimensione)
 {
-    if (!saltaSpazi(ingresso, uscita))
+    if (!saltaSpazi(ingresso))
         return Esito::finito;
 
     int lunghezza = 0;
-    int carattere = guarda(ingresso, uscita);
+    int carattere = guarda(ingresso);
     while (carattere != fine && !spazioBianco(carattere)) {
         if (lunghezza < dimensione - 1)
             slot[lunghezza++] = static_cast<char>(carattere);
-        carattere = avanza(ingresso, uscita);
+        carattere = avanza(ingresso);
     }
     slot[lunghezza] = '\0';
     return Esito::letto;
 }
 
-Esito leggiCarattere(std::istream& ingresso, std::streambuf& uscita, char& carattere)
+Esito leggiCarattere(BufferIngresso& ingresso, char& carattere)
 {
-    if (!saltaSpazi(ingresso, uscita))
+    if (!saltaSpazi(ingresso))
         return Esito::finito;
-    carattere = static_cast<char>(ingresso.rdbuf()->sbumpc());
+    carattere = static_cast<char>(*ingresso.posizione++);
     return Esito::letto;
 }
 
-int prendiCarattere(std::istream& ingresso, std::streambuf& uscita)
+int guardaCarattere(BufferIngresso& ingresso)
 {
-    int carattere = guarda(ingresso, uscita);
+    return guarda(ingresso);
+}
+
+int prendiCarattere(BufferIngresso& ingresso)
+{
+    const int carattere = guarda(ingresso);
     if (carattere != fine)
-        ingresso.rdbuf()->sbumpc();
+        ingresso.posizione++;
     return carattere;
 }
 
 // Prompts: a loop of its own for each kind of answer, so that the prompt of
 // console.h reaches its token read directly.
 
-int dettaglio::chiediIntero(Console console, int minimo, int massimo, const char* formato, Argomenti argomenti)
+int chiediIntero(Console console, int minimo, int massimo, const char* formato, Argomenti argomenti)
 {
     for (;;) {
         scriviTesto(console.uscita, formato, argomenti);
         int valore = 0;
-        const Esito esito = leggiIntero(console.ingresso, console.uscita, valore);
+        const Esito esito = leggiIntero(console.ingresso, valore);
         if (esito == Esito::finito)
             fineIngresso(console.uscita);
         if (esito == Esito::letto && valore >= minimo && valore <= massimo)
@@ -289,12 +295,12 @@ int dettaglio::chiediIntero(Console console, int minimo, int massimo, const char
     }
 }
 
-float dettaglio::chiediReale(Console console, const char* formato, Argomenti argomenti)
+float chiediReale(Console console, const char* formato, Argomenti argomenti)
 {
     for (;;) {
         scriviTesto(console.uscita, formato, argomenti);
         float valore = 0.0f;
-        const Esito esito = leggiReale(console.ingresso, console.uscita, valore);
+        const Esito esito = leggiReale(console.ingresso, valore);
         if (esito == Esito::finito)
             fineIngresso(console.uscita);
         if (esito == Esito::letto)
@@ -302,18 +308,18 @@ float dettaglio::chiediReale(Console console, const char* formato, Argomenti arg
     }
 }
 
+}
+
 void leggiParola(char* slot, int dimensione)
 {
-    BufferUscita& uscita = uscitaConsole();
-    if (leggiParola(std::cin, uscita, slot, dimensione) == Esito::finito)
-        fineIngresso(uscita);
+    if (dettaglio::leggiParola(dettaglio::ingressoStandard, slot, dimensione) == dettaglio::Esito::finito)
+        dettaglio::fineIngresso(dettaglio::uscitaStandard);
 }
 
 char leggiCarattere()
 {
-    BufferUscita& uscita = uscitaConsole();
     char carattere = '\0';
-    if (leggiCarattere(std::cin, uscita, carattere) == Esito::finito)
-        fineIngresso(uscita);
+    if (dettaglio::leggiCarattere(dettaglio::ingressoStandard, carattere) == dettaglio::Esito::finito)
+        dettaglio::fineIngresso(dettaglio::uscitaStandard);
     return carattere;
 }

@@ -1,96 +1,134 @@
 // interno.h - what the console's own sources and its tests share, and the
-// programs never call, one group for each source: the output buffer, the
-// output on given streams, the token reads, and the platform's side of the
-// console.
+// programs never call: standard input's buffer and the token reads on it,
+// the set-up and the end of a program, and what each platform's file
+// (posix.cpp, windows.cpp) defines.
 #ifndef CONSOLE_INTERNO_H
 #define CONSOLE_INTERNO_H
 
 #include <cstddef>
-#include <istream>
-#include <streambuf>
 
 #include "argomento.h"
 
-// buffer.cpp
+namespace dettaglio {
 
-// Output gathered in a large buffer before it goes on to destinazione, whose
-// free space the formatted output fills in place. A write that destinazione
-// refuses ends the program (status 1, the cause on standard error).
-class BufferUscita : public std::streambuf {
-public:
-    explicit BufferUscita(std::streambuf& destinazione);
-    ~BufferUscita() override;
+// Input
 
-    char* libero() const { return pptr(); }
-    char* fineLibero() const { return epptr(); }
-    // The bytes written in place up to nuovoLibero become part of the output.
-    void occupa(char* nuovoLibero) { pbump(static_cast<int>(nuovoLibero - pptr())); }
-    // What the buffer holds goes on to the destination; the buffer is empty.
-    void passaOltre();
+// Input taken from sorgente in blocks, a token read at a time. Before it
+// asks for more, the buffer flushes legata (when there is one), so that a
+// prompt is on the screen while the program waits for its answer. A failed
+// read is kept with its errno, and from then on the input has ended.
+struct BufferIngresso {
+    // Up to quanti bytes into dove: how many were read, 0 at the end of the
+    // input, -1 with errno set when it cannot be read.
+    using Sorgente = long (*)(void* da, char* dove, std::size_t quanti);
 
-protected:
-    int overflow(int carattere) override;
-    int sync() override;
-
-private:
-    std::streambuf& destinazione;
+    Sorgente sorgente;
+    void* da;
+    BufferUscita* legata;
+    // Whether a failed read writes its cause on standard error.
+    bool segnalaErrori;
+    const char* posizione;
+    const char* fine;
+    int errore;
     char area[1 << 16];
 };
 
-// Standard output's buffer, set up at the program's first output or input.
-BufferUscita& uscitaConsole();
+extern BufferIngresso ingressoStandard;
 
-// uscita.cpp
+// An input buffer that nothing has been read into yet.
+void preparaIngresso(BufferIngresso& ingresso, BufferIngresso::Sorgente sorgente, void* da, BufferUscita* legata,
+                     bool segnalaErrori);
 
-void scriviCaratteri(std::streambuf& uscita, char carattere, long long quante);
-void scriviRipetuto(std::streambuf& uscita, const char* testo, long long volte);
+// More input into the buffer; false at the end of the input or when it
+// cannot be read.
+bool riempi(BufferIngresso& ingresso);
 
-// ingresso.cpp
-
-// Token input. Each read skips white space and takes one token from ingresso.
-// Before it would have to wait for more input it flushes uscita, so that a
-// prompt is on the screen while the program waits for its answer.
+// Token input. Each read skips white space and takes one token.
 enum class Esito { letto, malformato, finito };
 
-Esito leggiIntero(std::istream& ingresso, std::streambuf& uscita, int& valore);
-Esito leggiReale(std::istream& ingresso, std::streambuf& uscita, float& valore);
-Esito leggiParola(std::istream& ingresso, std::streambuf& uscita, char* slot, int dimensione);
-Esito leggiCarattere(std::istream& ingresso, std::streambuf& uscita, char& carattere);
+Esito leggiIntero(BufferIngresso& ingresso, int& valore);
+Esito leggiReale(BufferIngresso& ingresso, float& valore);
+Esito leggiParola(BufferIngresso& ingresso, char* slot, int dimensione);
+Esito leggiCarattere(BufferIngresso& ingresso, char& carattere);
 
-// The next character of the input as it is, white space included; EOF once
-// the input has ended or cannot be read.
-int prendiCarattere(std::istream& ingresso, std::streambuf& uscita);
+// The one reader of integers, for the answers and for the numbers of a file:
+// an optional sign and the digits after it, from a source of characters
+// whose avanza() takes the character looked at and gives the next one (EOF
+// at the end). carattere is the first, and is left at the first character
+// after those taken. False, with valore unchanged, when they are not a
+// 32-bit integer.
+template <class Flusso>
+bool cifreIntere(Flusso& flusso, int& carattere, int& valore)
+{
+    bool negativo = false;
+    if (carattere == '+' || carattere == '-') {
+        negativo = carattere == '-';
+        carattere = flusso.avanza();
+    }
+    if (carattere < '0' || carattere > '9')
+        return false;
+    // The magnitude stops growing past the range, however many digits follow.
+    const long long limite = negativo ? 2147483648LL : 2147483647LL;
+    long long grandezza = 0;
+    while (carattere >= '0' && carattere <= '9') {
+        if (grandezza <= limite)
+            grandezza = grandezza * 10 + (carattere - '0');
+        carattere = flusso.avanza();
+    }
+    if (grandezza > limite)
+        return false;
+    valore = static_cast<int>(negativo ? -grandezza : grandezza);
+    return true;
+}
 
-// piattaforma.cpp
+// The next character of the input as it is, white space included, without
+// taking it or taking it; EOF once the input has ended or cannot be read.
+int guardaCarattere(BufferIngresso& ingresso);
+int prendiCarattere(BufferIngresso& ingresso);
 
-// The console made ready for the program's texts before its first line, and
-// given back as it was at every end; the stream that standard output's
-// buffer hands its bytes to; the wait for input that a non-blocking standard
-// input does not have yet (false where there is none to wait for).
-void preparaConsole();
-void ripristinaConsole();
-std::streambuf& uscitaDiSistema();
-bool attendiIngresso();
+// Output
 
-// Windows: whether standard input is the console, where PAUSE takes its key.
-bool ingressoDaConsole();
+// An output buffer that hands its bytes to destinazione.
+void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione, void* verso);
 
-// Elsewhere: the terminal set for one key, without Enter and without echo,
-// with the signals that would end the program meanwhile made to give it
-// back first (false when standard input is not a terminal); one key, the end
-// of input and a read error kept in the stream's state; the terminal given
-// back as it was.
-bool preparaTasto();
-void leggiTasto(std::istream& ingresso);
-void rilasciaTasto();
+// Output written so far goes on, and its destination is flushed.
+void svuota(BufferUscita& uscita);
 
-// The program's name, and the line on standard error that names it, what
-// failed and the cause; the end of a program after such a line, status 1;
-// the cause of a system's error number, in Italian for those the programs
-// meet, in the C library's words for the others.
-void nomeProgramma(char* nome, std::size_t dimensione);
+// The program
+
+// The line on standard error that names the program, what failed and the
+// cause; the cause of a system's error number, in Italian for those the
+// programs meet, in the C library's words for the others.
 const char* causaDiErrore(int numero);
 void segnalaErrore(const char* cosa, const char* causa);
+
+// The one end of every program, whichever way it ends: standard output's
+// last bytes, the console given back, and the status. A program that returns
+// from main comes here through exit, with the status it returned.
+[[noreturn]] void termina(int stato);
 [[noreturn]] void terminaConErrore(const char* cosa, const char* causa);
+
+// Whether the last thing the program did was a pause, with nothing read or
+// written since: set by the pause, cleared by any output or input after it.
+extern bool ultimaLaPausa;
+
+// The platform's side, one definition in posix.cpp or in windows.cpp.
+
+// The console made ready for the program's texts, before its first line;
+// given back as it was at the end (a window opened for the program alone
+// kept open until a key, unless the program's last act was a pause).
+void preparaSistema();
+void ripristinaSistema(bool dopoLaPausa);
+
+// Standard input and standard output, read and written with the system's
+// own calls: the source of ingressoStandard and the destination of
+// uscitaStandard.
+long leggiStandard(void* da, char* dove, std::size_t quanti);
+bool scriviStandard(void* verso, const char* testo, std::size_t quanti);
+
+// The program's name, as the error line shows it.
+void nomeProgramma(char* nome, std::size_t dimensione);
+
+}
 
 #endif

@@ -1,14 +1,43 @@
-// uscita.cpp - the output: the formatted output, which fills standard
-// output's buffer in place, runs of the same text, and the normal end of a
-// program.
+// uscita.cpp - the output: the buffer's hand-over to its destination and
+// the formatted output, which fills the buffer in place.
 #include "console.h"
 #include "interno.h"
 
+#include <cerrno>
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
+
+namespace dettaglio {
+
+void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione, void* verso)
+{
+    uscita.destinazione = destinazione;
+    uscita.verso = verso;
+    uscita.posizione = uscita.area;
+    uscita.fine = uscita.area + sizeof uscita.area;
+}
+
+// Out of line, so that the loops that fill the buffer keep their registers.
+[[gnu::noinline]] void passaOltre(BufferUscita& uscita)
+{
+    const std::size_t quanti = static_cast<std::size_t>(uscita.posizione - uscita.area);
+    uscita.posizione = uscita.area;
+    if (quanti == 0)
+        return;
+    ultimaLaPausa = false;
+    errno = 0;
+    if (!uscita.destinazione(uscita.verso, uscita.area, quanti))
+        terminaConErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
+}
+
+void svuota(BufferUscita& uscita)
+{
+    passaOltre(uscita);
+}
 
 namespace {
 
@@ -22,18 +51,18 @@ namespace {
 // first when the buffer has not that much left.
 char* faiSpazio(BufferUscita& uscita, char* posizione, std::ptrdiff_t quanti)
 {
-    if (uscita.fineLibero() - posizione >= quanti)
+    if (uscita.fine - posizione >= quanti)
         return posizione;
-    uscita.occupa(posizione);
-    uscita.passaOltre();
-    return uscita.libero();
+    uscita.posizione = posizione;
+    passaOltre(uscita);
+    return uscita.posizione;
 }
 
 char* aggiungi(BufferUscita& uscita, char* posizione, const char* testo, std::size_t lunghezza)
 {
     while (lunghezza > 0) {
         posizione = faiSpazio(uscita, posizione, 1);
-        std::size_t parte = static_cast<std::size_t>(uscita.fineLibero() - posizione);
+        std::size_t parte = static_cast<std::size_t>(uscita.fine - posizione);
         if (parte > lunghezza)
             parte = lunghezza;
         std::memcpy(posizione, testo, parte);
@@ -52,10 +81,8 @@ constexpr char coppieDiCifre[] =
     "6061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// An integer is written by hand: with std::to_chars the multiplication
-// tables of 2000 by 5000 (bench/) take 1.26 times as long. How many digits
-// grandezza has is found four at a time: a digit at a time, the same tables
-// take 1.17 times the instructions and 1.06 to 1.12 times as long.
+// An integer is written by hand, faster than std::to_chars for the tables
+// (bench/README.md); how many digits grandezza has is found four at a time.
 int contaCifre(unsigned long long grandezza)
 {
     int cifre = 1;
@@ -91,9 +118,7 @@ inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
         *posizione++ = '-';
     char* fine = posizione + cifre;
     char* cifra = fine;
-    // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker:
-    // in 64 bits throughout, the same tables take 1.04 times the instructions
-    // and 1.09 to 1.12 times as long.
+    // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker.
     while (grandezza >= 100000000) {
         cifra -= 2;
         std::memcpy(cifra, coppieDiCifre + 2 * (grandezza % 100), 2);
@@ -113,63 +138,63 @@ inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
     return fine;
 }
 
+// Two decimals of a real, rounded to the nearest, halfway to even. The
+// short way, faster for the scores (bench/README.md), for a single-precision
+// real not too large: its
+// hundredfold is exact in a double, and rounding that to an integer rounds
+// the real itself; every other real through to_chars.
+char* aggiungiReale(char* posizione, double reale)
+{
+    if (!(std::fabs(reale) < 1e9) || static_cast<double>(static_cast<float>(reale)) != reale)
+        return std::to_chars(posizione, posizione + 320, reale, std::chars_format::fixed, 2).ptr;
+    const long long centesimi = static_cast<long long>(std::nearbyint(std::fabs(reale) * 100.0));
+    if (std::signbit(reale))
+        *posizione++ = '-';
+    posizione = aggiungiNumero(posizione, centesimi / 100, 0);
+    *posizione++ = '.';
+    std::memcpy(posizione, coppieDiCifre + 2 * (centesimi % 100), 2);
+    return posizione + 2;
+}
+
 // The most an integer takes (a sign and 19 digits, after a blank of
 // padding), and a real with two decimals (309 digits before the point).
 constexpr std::ptrdiff_t spazioIntero = 21;
 constexpr std::ptrdiff_t spazioReale = 320;
 
-// The text of lunghezza bytes volte times: as many whole copies as a block
-// holds go out in one piece; a text longer than the block goes a copy at a
-// time. A copy at a time throughout, the six bars of 20,000,000 asterisks of
-// bench/ take 150 times as long, and 50,000,000 powers of 1 60 times.
-void ripeti(std::streambuf& uscita, const char* testo, long long lunghezza, long long volte)
-{
-    char blocco[8192];
-    if (lunghezza == 0)
-        return;
-    long long copie = static_cast<long long>(sizeof blocco) / lunghezza;
-    if (copie > volte)
-        copie = volte;
-    if (copie == 0) {
-        for (; volte > 0; volte--)
-            uscita.sputn(testo, static_cast<std::streamsize>(lunghezza));
-        return;
-    }
-    for (long long copia = 0; copia < copie; copia++)
-        std::memcpy(blocco + copia * lunghezza, testo, static_cast<std::size_t>(lunghezza));
-    while (volte > 0) {
-        long long parte = volte < copie ? volte : copie;
-        uscita.sputn(blocco, static_cast<std::streamsize>(parte * lunghezza));
-        volte -= parte;
-    }
-}
-
-}
-
-// The console a prompt talks through: standard input, and standard output
-// through its buffer.
-dettaglio::Console dettaglio::console()
-{
-    return {std::cin, uscitaConsole()};
 }
 
 // Formatted output
 
-void dettaglio::scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
+void scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
 {
     // The writing position and the end of the free space stay in locals, so
     // that they can stay in registers while the literal text is copied.
-    char* posizione = uscita.libero();
-    char* limite = uscita.fineLibero();
+    char* posizione = uscita.posizione;
+    char* limite = uscita.fine;
     const Argomento* argomento = argomenti.begin();
     const char* testo = formato;
     while (*testo != '\0') {
         if (*testo != '%') {
-            if (posizione == limite) {
-                posizione = faiSpazio(uscita, posizione, 1);
-                limite = uscita.fineLibero();
+            // The literal text up to the next placeholder in one piece, a short
+            // one byte by byte, a long one by the C library: fewer steps for
+            // the prompts (bench/README.md).
+            std::size_t lunghezza = 0;
+            while (lunghezza < 16 && testo[lunghezza] != '\0' && testo[lunghezza] != '%')
+                lunghezza++;
+            if (lunghezza == 16)
+                lunghezza += std::strcspn(testo + 16, "%");
+            if (limite - posizione < static_cast<std::ptrdiff_t>(lunghezza)) {
+                posizione = aggiungi(uscita, posizione, testo, lunghezza);
+                limite = uscita.fine;
+            } else if (lunghezza <= 16) {
+                for (std::size_t i = 0; i < lunghezza; i++)
+                    posizione[i] = testo[i];
+                posizione += lunghezza;
+            } else {
+                std::memcpy(posizione, testo, lunghezza);
+                posizione += lunghezza;
             }
-            *posizione++ = *testo++;
+            testo += lunghezza;
             continue;
         }
         const char tipo = testo[1];
@@ -178,7 +203,7 @@ void dettaglio::scriviTesto(BufferUscita& uscita, const char* formato, Argomenti
                 formatoErrato(formato);
             if (limite - posizione < spazioIntero) {
                 posizione = faiSpazio(uscita, posizione, spazioIntero);
-                limite = uscita.fineLibero();
+                limite = uscita.fine;
             }
             posizione = aggiungiNumero(posizione, argomento->intero, tipo == '2' ? 2 : 0);
             testo += tipo == '2' ? 3 : 2;
@@ -186,17 +211,16 @@ void dettaglio::scriviTesto(BufferUscita& uscita, const char* formato, Argomenti
             if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::parola)
                 formatoErrato(formato);
             posizione = aggiungi(uscita, posizione, argomento->parola, std::strlen(argomento->parola));
-            limite = uscita.fineLibero();
+            limite = uscita.fine;
             testo += 2;
         } else if (tipo == '.' && testo[2] == '2' && testo[3] == 'f') {
             if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::reale)
                 formatoErrato(formato);
             if (limite - posizione < spazioReale) {
                 posizione = faiSpazio(uscita, posizione, spazioReale);
-                limite = uscita.fineLibero();
+                limite = uscita.fine;
             }
-            posizione = std::to_chars(posizione, posizione + spazioReale, argomento->reale,
-                                      std::chars_format::fixed, 2).ptr;
+            posizione = aggiungiReale(posizione, argomento->reale);
             testo += 4;
         } else {
             formatoErrato(formato);
@@ -205,41 +229,45 @@ void dettaglio::scriviTesto(BufferUscita& uscita, const char* formato, Argomenti
     }
     if (argomento != argomenti.end())
         formatoErrato(formato);
-    uscita.occupa(posizione);
+    uscita.posizione = posizione;
 }
 
-void svuotaUscita()
-{
-    uscitaConsole().pubsync();
 }
 
-void scriviCarattere(char carattere)
+namespace {
+
+// Until no program writes its runs with these two calls: as many whole copies
+// as a block holds go out in one piece (bench/README.md).
+void ripeti(const char* testo, std::size_t lunghezza, long long volte)
 {
-    uscitaConsole().sputc(carattere);
+    dettaglio::BufferUscita& uscita = dettaglio::uscitaStandard;
+    char blocco[8192];
+    if (lunghezza == 0 || volte <= 0)
+        return;
+    if (lunghezza > sizeof blocco) {
+        for (; volte > 0; volte--)
+            uscita.posizione = dettaglio::aggiungi(uscita, uscita.posizione, testo, lunghezza);
+        return;
+    }
+    const long long copie = std::min(static_cast<long long>(sizeof blocco / lunghezza), volte);
+    for (long long copia = 0; copia < copie; copia++)
+        std::memcpy(blocco + copia * static_cast<long long>(lunghezza), testo, lunghezza);
+    while (volte > 0) {
+        const long long parte = std::min(volte, copie);
+        uscita.posizione = dettaglio::aggiungi(uscita, uscita.posizione, blocco,
+                                               static_cast<std::size_t>(parte) * lunghezza);
+        volte -= parte;
+    }
 }
 
-void scriviCaratteri(std::streambuf& uscita, char carattere, long long quante)
-{
-    ripeti(uscita, &carattere, 1, quante);
 }
 
 void scriviCaratteri(char carattere, long long quante)
 {
-    scriviCaratteri(uscitaConsole(), carattere, quante);
-}
-
-void scriviRipetuto(std::streambuf& uscita, const char* testo, long long volte)
-{
-    ripeti(uscita, testo, static_cast<long long>(std::strlen(testo)), volte);
+    ripeti(&carattere, 1, quante);
 }
 
 void scriviRipetuto(const char* testo, long long volte)
 {
-    scriviRipetuto(uscitaConsole(), testo, volte);
-}
-
-void terminaProgramma(int stato)
-{
-    uscitaConsole().pubsync();
-    std::exit(stato);
+    ripeti(testo, std::strlen(testo), volte);
 }

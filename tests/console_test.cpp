@@ -1,41 +1,98 @@
-// Token input, prompts and formatted output of the console helpers, on strings.
+// Token input, prompts and formatted output of the console helpers, on
+// buffers of their own; the numbers of a text file.
 #include "console.h"
 #include "interno.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-std::string resto(std::istringstream& ingresso)
-{
+using dettaglio::Esito;
+
+// A text handed to an input buffer a piece at a time, as a pipe or a
+// terminal hands over what has arrived.
+struct Testo {
     std::string testo;
-    for (int c = ingresso.rdbuf()->sbumpc(); c != EOF; c = ingresso.rdbuf()->sbumpc())
-        testo += static_cast<char>(c);
-    return testo;
+    std::size_t pezzo;
+    std::size_t preso = 0;
+};
+
+long daTesto(void* da, char* dove, std::size_t quanti)
+{
+    Testo& sorgente = *static_cast<Testo*>(da);
+    const std::size_t parte = std::min({quanti, sorgente.pezzo, sorgente.testo.size() - sorgente.preso});
+    std::memcpy(dove, sorgente.testo.data() + sorgente.preso, parte);
+    sorgente.preso += parte;
+    return static_cast<long>(parte);
 }
+
+bool versoTesto(void* verso, const char* testo, std::size_t quanti)
+{
+    static_cast<std::string*>(verso)->append(testo, quanti);
+    return true;
+}
+
+// Output into a string, through a buffer of its own.
+struct Uscita {
+    std::string testo;
+    std::unique_ptr<dettaglio::BufferUscita> buffer = std::make_unique<dettaglio::BufferUscita>();
+
+    Uscita() { dettaglio::preparaUscita(*buffer, versoTesto, &testo); }
+
+    const std::string& finale()
+    {
+        dettaglio::svuota(*buffer);
+        return testo;
+    }
+};
+
+// Input from a text, tied to an output when one is given.
+struct Ingresso {
+    Testo sorgente;
+    std::unique_ptr<dettaglio::BufferIngresso> buffer = std::make_unique<dettaglio::BufferIngresso>();
+
+    explicit Ingresso(std::string testo, std::size_t pezzo = 1 << 20, Uscita* legata = nullptr)
+        : sorgente{std::move(testo), pezzo}
+    {
+        dettaglio::preparaIngresso(*buffer, daTesto, &sorgente, legata ? legata->buffer.get() : nullptr, false);
+    }
+
+    operator dettaglio::BufferIngresso&() { return *buffer; }
+
+    // What no read has taken.
+    std::string resto()
+    {
+        std::string testo;
+        for (int c = dettaglio::prendiCarattere(*buffer); c != EOF; c = dettaglio::prendiCarattere(*buffer))
+            testo += static_cast<char>(c);
+        return testo;
+    }
+};
 
 // One number read by the reader of its kind, the value it gives widened to a
 // double: the start value stays when the read gives none.
-using Lettore = Esito (*)(std::istream&, std::streambuf&, double&);
+using Lettore = Esito (*)(dettaglio::BufferIngresso&, double&);
 
-template <class Numero, Esito (*leggiNumero)(std::istream&, std::streambuf&, Numero&)>
-Esito leggiCome(std::istream& ingresso, std::streambuf& uscita, double& valore)
+template <class Numero, Esito (*leggiNumero)(dettaglio::BufferIngresso&, Numero&)>
+Esito leggiCome(dettaglio::BufferIngresso& ingresso, double& valore)
 {
     Numero letto = static_cast<Numero>(valore);
-    Esito esito = leggiNumero(ingresso, uscita, letto);
+    Esito esito = leggiNumero(ingresso, letto);
     valore = static_cast<double>(letto);
     return esito;
 }
 
-const Lettore intero = leggiCome<int, leggiIntero>;
-const Lettore reale = leggiCome<float, leggiReale>;
+const Lettore intero = leggiCome<int, dettaglio::leggiIntero>;
+const Lettore reale = leggiCome<float, dettaglio::leggiReale>;
 
 struct CasoNumero {
     Lettore leggi;
@@ -52,16 +109,19 @@ void PrintTo(const CasoNumero& caso, std::ostream* uscita)
 
 class Numero : public testing::TestWithParam<CasoNumero> {};
 
+// Whole, and a byte at a time, so that every token also meets the end of
+// the buffer at each of its characters.
 TEST_P(Numero, TakesOneTokenAndLeavesTheRest)
 {
     const CasoNumero& caso = GetParam();
-    std::istringstream ingresso(caso.ingresso);
-    std::stringbuf uscita;
-    const double iniziale = -12345;
-    double valore = iniziale;
-    EXPECT_EQ(caso.leggi(ingresso, uscita, valore), caso.esito);
-    EXPECT_EQ(valore, caso.esito == Esito::letto ? caso.valore : iniziale);
-    EXPECT_EQ(resto(ingresso), caso.resto);
+    for (std::size_t pezzo : {std::size_t{1} << 20, std::size_t{1}}) {
+        Ingresso ingresso(caso.ingresso, pezzo);
+        const double iniziale = -12345;
+        double valore = iniziale;
+        EXPECT_EQ(caso.leggi(ingresso, valore), caso.esito) << pezzo;
+        EXPECT_EQ(valore, caso.esito == Esito::letto ? caso.valore : iniziale) << pezzo;
+        EXPECT_EQ(ingresso.resto(), caso.resto) << pezzo;
+    }
 }
 
 const float subitoSopraUno = 1.00000011920928955078125f;
@@ -152,14 +212,21 @@ const CasoNumero casiNumeri[] = {
 
 INSTANTIATE_TEST_SUITE_P(Casi, Numero, testing::ValuesIn(casiNumeri));
 
+// The same pseudo-random cases at every run: prossimo(n) is 0 to n - 1.
+struct Casuale {
+    unsigned long long seme;
+
+    int operator()(int quanti)
+    {
+        seme = seme * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((seme >> 33) % static_cast<unsigned long long>(quanti));
+    }
+};
+
 // Short numbers are converted without strtof: they must still give what it gives.
 TEST(Reale, ShortNumbersGiveWhatStrtofGives)
 {
-    unsigned long long seme = 12345;
-    auto prossimo = [&seme](int quanti) {
-        seme = seme * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((seme >> 33) % static_cast<unsigned long long>(quanti));
-    };
+    Casuale prossimo{12345};
     for (int caso = 0; caso < 200000; caso++) {
         char testo[64];
         if (caso % 2 == 0) {
@@ -187,127 +254,161 @@ TEST(Reale, ShortNumbersGiveWhatStrtofGives)
             testo[lunghezza] = '\0';
         }
 
-        std::istringstream ingresso(testo);
-        std::stringbuf uscita;
+        Ingresso ingresso(testo);
         float valore = 0.0f;
-        ASSERT_EQ(leggiReale(ingresso, uscita, valore), Esito::letto) << testo;
+        ASSERT_EQ(dettaglio::leggiReale(ingresso, valore), Esito::letto) << testo;
         ASSERT_EQ(valore, std::strtof(testo, nullptr)) << testo;
+    }
+}
+
+// Long numbers take the library's way, from_chars or strtof, through a
+// bounded text: the exact halfway point between two neighbouring reals, and
+// the same with a nonzero digit far past the digits the text keeps, or cut
+// just short of its last digit, must round as the C library rounds them.
+TEST(Reale, LongNumbersAtHalfwayPointsGiveWhatStrtofGives)
+{
+    Casuale prossimo{54321};
+    for (int caso = 0; caso < 20000; caso++) {
+        const float reale = static_cast<float>(1 + prossimo(1 << 24)) * std::ldexp(1.0f, prossimo(250) - 150);
+        const double mezzo = (static_cast<double>(reale) + std::nextafter(reale, 2 * reale)) / 2;
+        char esatto[1200];
+        // A double's decimal expansion ends within 767 digits: this is exact.
+        std::snprintf(esatto, sizeof esatto, "%.780e", mezzo);
+        std::string cifre(esatto);
+        const std::string::size_type e = cifre.find('e');
+        std::string mantissa = cifre.substr(0, e);
+        const std::string esponente = cifre.substr(e);
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
+        const std::string varianti[] = {
+            mantissa + esponente,
+            mantissa + std::string(static_cast<std::size_t>(prossimo(300)), '0') + "1" + esponente,
+            mantissa.substr(0, mantissa.size() - 1) + esponente,
+        };
+        for (const std::string& testo : varianti) {
+            Ingresso ingresso(testo);
+            float valore = 0.0f;
+            ASSERT_EQ(dettaglio::leggiReale(ingresso, valore), Esito::letto) << testo;
+            ASSERT_EQ(valore, std::strtof(testo.c_str(), nullptr)) << testo;
+        }
     }
 }
 
 TEST(Parola, KeepsWhatFitsAndDropsTheRestOfTheRun)
 {
-    std::istringstream ingresso("  casa\r\n0123456789012345678901234 fine\xe8");
-    std::stringbuf uscita;
+    Ingresso ingresso("  casa\r\n0123456789012345678901234 fine\xe8");
     char slot[20];
 
-    ASSERT_EQ(leggiParola(ingresso, uscita, slot, sizeof slot), Esito::letto);
+    ASSERT_EQ(dettaglio::leggiParola(ingresso, slot, sizeof slot), Esito::letto);
     EXPECT_STREQ(slot, "casa");
-    ASSERT_EQ(leggiParola(ingresso, uscita, slot, sizeof slot), Esito::letto);
+    ASSERT_EQ(dettaglio::leggiParola(ingresso, slot, sizeof slot), Esito::letto);
     EXPECT_STREQ(slot, "0123456789012345678");
-    ASSERT_EQ(leggiParola(ingresso, uscita, slot, sizeof slot), Esito::letto);
+    ASSERT_EQ(dettaglio::leggiParola(ingresso, slot, sizeof slot), Esito::letto);
     EXPECT_STREQ(slot, "fine\xe8");
-    EXPECT_EQ(leggiParola(ingresso, uscita, slot, sizeof slot), Esito::finito);
-    EXPECT_EQ(leggiParola(ingresso, uscita, slot, sizeof slot), Esito::finito);
+    EXPECT_EQ(dettaglio::leggiParola(ingresso, slot, sizeof slot), Esito::finito);
+    EXPECT_EQ(dettaglio::leggiParola(ingresso, slot, sizeof slot), Esito::finito);
 }
 
 TEST(Parola, NeverWritesPastItsSlot)
 {
-    std::istringstream ingresso("abcdefghijklmnopqrstuvwxyz");
-    std::stringbuf uscita;
+    Ingresso ingresso("abcdefghijklmnopqrstuvwxyz");
     char slot[16 + 4];
     std::fill(std::begin(slot), std::end(slot), '#');
 
-    ASSERT_EQ(leggiParola(ingresso, uscita, slot, 16), Esito::letto);
+    ASSERT_EQ(dettaglio::leggiParola(ingresso, slot, 16), Esito::letto);
     EXPECT_STREQ(slot, "abcdefghijklmno");
     EXPECT_EQ(std::string(slot + 16, 4), "####");
 }
 
 TEST(Carattere, SkipsWhiteSpaceAndTakesOneCharacter)
 {
-    std::istringstream ingresso(" \n\tsS");
-    std::stringbuf uscita;
+    Ingresso ingresso(" \n\tsS");
     char carattere = 0;
 
-    ASSERT_EQ(leggiCarattere(ingresso, uscita, carattere), Esito::letto);
+    ASSERT_EQ(dettaglio::leggiCarattere(ingresso, carattere), Esito::letto);
     EXPECT_EQ(carattere, 's');
-    ASSERT_EQ(leggiCarattere(ingresso, uscita, carattere), Esito::letto);
+    ASSERT_EQ(dettaglio::leggiCarattere(ingresso, carattere), Esito::letto);
     EXPECT_EQ(carattere, 'S');
-    EXPECT_EQ(leggiCarattere(ingresso, uscita, carattere), Esito::finito);
+    EXPECT_EQ(dettaglio::leggiCarattere(ingresso, carattere), Esito::finito);
 }
 
-// Counts the flushes of the output that the reads ask for.
-class Conteggio : public std::stringbuf {
-public:
-    int svuotamenti = 0;
-
-protected:
-    int sync() override
-    {
-        svuotamenti++;
-        return std::stringbuf::sync();
-    }
-};
-
-TEST(Ingresso, FlushesOutputOnlyWhenItWouldWait)
+// The output reaches its destination before the input is asked for more,
+// and only then.
+TEST(Ingresso, FlushesItsOutputBeforeItAsksForMore)
 {
-    std::istringstream ingresso("1 2 3");
-    Conteggio uscita;
+    Uscita uscita;
+    Ingresso ingresso("1 2 3", 4, &uscita);
     int valore = 0;
 
-    EXPECT_EQ(leggiIntero(ingresso, uscita, valore), Esito::letto);
-    EXPECT_EQ(leggiIntero(ingresso, uscita, valore), Esito::letto);
-    EXPECT_EQ(uscita.svuotamenti, 0);
-    // The last digit is followed by nothing buffered: the reader looks further.
-    EXPECT_EQ(leggiIntero(ingresso, uscita, valore), Esito::letto);
-    EXPECT_GT(uscita.svuotamenti, 0);
+    dettaglio::scriviTesto(*uscita.buffer, "a", {});
+    EXPECT_EQ(dettaglio::leggiIntero(ingresso, valore), Esito::letto);
+    EXPECT_EQ(uscita.testo, "a");
+    dettaglio::scriviTesto(*uscita.buffer, "b", {});
+    EXPECT_EQ(dettaglio::leggiIntero(ingresso, valore), Esito::letto);
+    EXPECT_EQ(uscita.testo, "a");
+    // "3" is in the next piece.
+    EXPECT_EQ(dettaglio::leggiIntero(ingresso, valore), Esito::letto);
+    EXPECT_EQ(valore, 3);
+    EXPECT_EQ(uscita.testo, "ab");
+}
+
+// A failed read is kept with its cause, and the input has ended for good:
+// the source is not asked again.
+long guasta(void* da, char*, std::size_t)
+{
+    ++*static_cast<int*>(da);
+    errno = EIO;
+    return -1;
+}
+
+TEST(Ingresso, KeepsAFailedReadWithItsCause)
+{
+    int richieste = 0;
+    auto buffer = std::make_unique<dettaglio::BufferIngresso>();
+    dettaglio::preparaIngresso(*buffer, guasta, &richieste, nullptr, false);
+    int valore = 0;
+    EXPECT_EQ(dettaglio::leggiIntero(*buffer, valore), Esito::finito);
+    EXPECT_EQ(dettaglio::leggiIntero(*buffer, valore), Esito::finito);
+    EXPECT_EQ(buffer->errore, EIO);
+    EXPECT_EQ(richieste, 1);
 }
 
 TEST(Richiesta, WritesThePromptAgainUntilTheAnswerIsAccepted)
 {
-    std::istringstream ingresso("abc 0 11 -3 7 5 9");
-    std::stringbuf destinazione;
-    BufferUscita uscita(destinazione);
+    Ingresso ingresso("abc 0 11 -3 7 5 9");
+    Uscita uscita;
 
-    EXPECT_EQ(dettaglio::chiediIntero({ingresso, uscita}, 1, 10, "Quanti <max %d>? ", {10}), 7);
-    uscita.pubsync();
+    EXPECT_EQ(dettaglio::chiediIntero({ingresso, *uscita.buffer}, 1, 10, "Quanti <max %d>? ", {10}), 7);
     std::string prompt = "Quanti <max 10>? ";
-    EXPECT_EQ(destinazione.str(), prompt + prompt + prompt + prompt + prompt);
-    EXPECT_EQ(resto(ingresso), " 5 9");
+    EXPECT_EQ(uscita.finale(), prompt + prompt + prompt + prompt + prompt);
+    EXPECT_EQ(ingresso.resto(), " 5 9");
 }
 
 TEST(Richiesta, RealsSkipMalformedTokens)
 {
-    std::istringstream ingresso("7,5 x 8.25");
-    std::stringbuf destinazione;
-    BufferUscita uscita(destinazione);
+    Ingresso ingresso("7,5 x 8.25");
+    Uscita uscita;
 
-    EXPECT_EQ(dettaglio::chiediReale({ingresso, uscita}, "voto: ", {}), 7.0f);
-    EXPECT_EQ(dettaglio::chiediReale({ingresso, uscita}, "voto: ", {}), 8.25f);
-    uscita.pubsync();
-    EXPECT_EQ(destinazione.str(), "voto: voto: voto: voto: ");
+    EXPECT_EQ(dettaglio::chiediReale({ingresso, *uscita.buffer}, "voto: ", {}), 7.0f);
+    EXPECT_EQ(dettaglio::chiediReale({ingresso, *uscita.buffer}, "voto: ", {}), 8.25f);
+    EXPECT_EQ(uscita.finale(), "voto: voto: voto: voto: ");
 }
 
 TEST(Richiesta, EndOfInputEndsTheProgramWithStatusOne)
 {
-    std::istringstream ingresso("abc");
-    std::stringbuf destinazione;
-    BufferUscita uscita(destinazione);
-    EXPECT_EXIT(dettaglio::chiediIntero({ingresso, uscita}, 1, 10, "? ", {}), testing::ExitedWithCode(1), "");
+    Ingresso ingresso("abc");
+    Uscita uscita;
+    EXPECT_EXIT(dettaglio::chiediIntero({ingresso, *uscita.buffer}, 1, 10, "? ", {}), testing::ExitedWithCode(1), "");
 }
 
 // What the formatted output writes, through a buffer of its own.
 template <class... Valori>
 std::string testo(const char* formato, const Valori&... valori)
 {
-    std::stringbuf destinazione;
-    {
-        BufferUscita uscita(destinazione);
-        dettaglio::scriviTesto(uscita, formato, {dettaglio::Argomento(valori)...});
-    }
-    return destinazione.str();
+    Uscita uscita;
+    dettaglio::scriviTesto(*uscita.buffer, formato, {dettaglio::Argomento(valori)...});
+    return uscita.finale();
 }
-
 TEST(Testo, FillsEachDirective)
 {
     EXPECT_EQ(testo("[%d|%2d|%2d|%2d|%2d]", -2147483647 - 1, 5, 12, 123, -1), "[-2147483648| 5|12|123|-1]");
@@ -352,16 +453,14 @@ TEST(Testo, WritesEveryIntegerAsItsDecimalDigits)
 TEST(Testo, KeepsEveryByteAtTheEndOfTheBuffer)
 {
     for (int lunghezza = 65536 - 340; lunghezza <= 65536 + 2; lunghezza++) {
-        std::stringbuf destinazione;
-        {
-            BufferUscita uscita(destinazione);
-            scriviCaratteri(uscita, 'a', lunghezza);
-            dettaglio::scriviTesto(uscita, "%d x%2d=%s %.2f\n", {-9223372036854775807LL - 1, 5, "parola", 1e300});
-        }
-        std::string atteso = std::string(static_cast<std::size_t>(lunghezza), 'a') + "-9223372036854775808 x 5=parola ";
+        const std::string prima(static_cast<std::size_t>(lunghezza), 'a');
+        Uscita uscita;
+        dettaglio::scriviTesto(*uscita.buffer, "%s", {prima.c_str()});
+        dettaglio::scriviTesto(*uscita.buffer, "%d x%2d=%s %.2f\n", {-9223372036854775807LL - 1, 5, "parola", 1e300});
+        std::string atteso = prima + "-9223372036854775808 x 5=parola ";
         char reale[400];
         std::snprintf(reale, sizeof reale, "%.2f\n", 1e300);
-        ASSERT_EQ(destinazione.str(), atteso + reale) << lunghezza;
+        ASSERT_EQ(uscita.finale(), atteso + reale) << lunghezza;
     }
 }
 
@@ -372,21 +471,28 @@ TEST(Testo, KeepsAWordLongerThanTheBuffer)
     EXPECT_EQ(testo("<%s>", parola.c_str()), "<" + parola + ">");
 }
 
-TEST(Testo, RepeatsTextInWholeCopies)
+// One character at a time, in standard output's own buffer, across its end
+// again and again, mixed with formatted output.
+TEST(Testo, KeepsEveryCharacterWrittenOneAtATime)
 {
-    struct Caso {
-        std::string testo;
-        long long volte;
-    };
-    const Caso casi[] = {{"1 ", 0}, {"1 ", -3}, {"", 5}, {"1 ", 5}, {"abc", 10000}, {std::string(9000, 'x') + "y", 3}};
-    for (const Caso& caso : casi) {
-        std::stringbuf uscita;
-        scriviRipetuto(uscita, caso.testo.c_str(), caso.volte);
-        std::string atteso;
-        for (long long volta = 0; volta < caso.volte; volta++)
-            atteso += caso.testo;
-        EXPECT_EQ(uscita.str(), atteso) << caso.testo.size() << " x " << caso.volte;
+    std::string scritto;
+    dettaglio::BufferUscita& standard = dettaglio::uscitaStandard;
+    const dettaglio::BufferUscita::Destinazione destinazione = standard.destinazione;
+    dettaglio::svuota(standard);
+    dettaglio::preparaUscita(standard, versoTesto, &scritto);
+    std::string atteso;
+    for (int i = 0; i < 300000; i++) {
+        const char carattere = static_cast<char>('a' + i % 26);
+        scriviCarattere(carattere);
+        atteso += carattere;
+        if (i % 1000 == 0) {
+            scriviTesto("%d ", i);
+            atteso += std::to_string(i) + ' ';
+        }
     }
+    dettaglio::svuota(standard);
+    dettaglio::preparaUscita(standard, destinazione, nullptr);
+    EXPECT_EQ(scritto, atteso);
 }
 
 // Two decimals of the exact value, rounded to the nearest, a value halfway
@@ -407,14 +513,89 @@ TEST(Testo, WritesTwoDecimalsOfARealHalfwayToEven)
         EXPECT_EQ(testo("%.2f", caso.valore), caso.atteso) << caso.valore;
 }
 
-TEST(Testo, WritesLongRunsOfOneCharacter)
+// The numbers of a file, as fscanf(file, "%d\t") takes them: each followed
+// by white space or the end of the file.
+struct CasoFile {
+    const char* contenuto;
+    std::vector<int> numeri;
+    bool allaFine; // the end of the file after the numbers, or a token that is not one
+};
+
+TEST(File, TakesTheIntegersUpToTheEndOrTheFirstOtherToken)
 {
-    std::stringbuf uscita;
-    scriviCaratteri(uscita, '*', 0);
-    scriviCaratteri(uscita, '*', -5);
-    EXPECT_EQ(uscita.str(), "");
-    scriviCaratteri(uscita, '*', 100000);
-    EXPECT_EQ(uscita.str(), std::string(100000, '*'));
+    const CasoFile casi[] = {
+        {"", {}, true},
+        {" \t\r\n", {}, true},
+        {"1 2 3 ", {1, 2, 3}, true},
+        {"  -7\t+8\n\n9", {-7, 8, 9}, true},
+        {"2147483647 -2147483648 ", {2147483647, interoMinimo}, true},
+        {"1 2147483648 3", {1}, false},
+        {"1 -2147483649", {1}, false},
+        {"5 12abc 7", {5}, false},
+        {"5 x", {5}, false},
+        {"- 5", {}, false},
+        {"4 5.5", {4}, false},
+    };
+    for (const CasoFile& caso : casi) {
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        std::fputs(caso.contenuto, file);
+        std::rewind(file);
+        std::vector<int> letti;
+        int numero = -99;
+        bool finito = false;
+        while (!(finito = fineFile(file))) {
+            if (!leggiIntero(file, numero))
+                break;
+            letti.push_back(numero);
+        }
+        EXPECT_EQ(letti, caso.numeri) << caso.contenuto;
+        EXPECT_EQ(finito, caso.allaFine) << caso.contenuto;
+        if (!finito) {
+            EXPECT_EQ(numero, caso.numeri.empty() ? -99 : caso.numeri.back()) << caso.contenuto;
+        }
+        std::fclose(file);
+    }
+}
+
+// Many blocks of the file, one file after another in the same place, each
+// read from its own start.
+TEST(File, ReadsEveryNumberOfLargeFilesOneAfterAnother)
+{
+    for (int volta = 0; volta < 3; volta++) {
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        long long atteso = 0;
+        for (int i = 0; i < 100000; i++) {
+            std::fprintf(file, "%d ", i * 7919 - 300000000 + volta);
+            atteso += i * 7919 - 300000000 + volta;
+        }
+        std::rewind(file);
+        long long somma = 0;
+        int quanti = 0;
+        int numero = 0;
+        while (!fineFile(file)) {
+            ASSERT_TRUE(leggiIntero(file, numero)) << quanti;
+            somma += numero;
+            quanti++;
+        }
+        EXPECT_EQ(quanti, 100000);
+        EXPECT_EQ(somma, atteso);
+        std::fclose(file);
+    }
+}
+
+// A file that cannot be read is not at its end, and gives no number.
+TEST(File, AFileThatCannotBeReadHasNoEndAndNoNumber)
+{
+    std::FILE* cartella = std::fopen("/", "r");
+    if (cartella == nullptr)
+        GTEST_SKIP() << "a folder cannot be opened as a file here";
+    int numero = 5;
+    EXPECT_FALSE(fineFile(cartella));
+    EXPECT_FALSE(leggiIntero(cartella, numero));
+    EXPECT_EQ(numero, 5);
+    std::fclose(cartella);
 }
 
 }

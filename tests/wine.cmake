@@ -45,30 +45,54 @@ endif()
 # answers are typed with Enter, CLS clears the screen, and PAUSE writes the
 # command processor's invitation and waits for one key. The screen reader of
 # the native build types at the program and reads the screen (strumenti/schermo.cpp).
-# console_windows(<program> [--domanda=<question> --risposta=<answer>]... [--riga=<row>]...):
-# the answers typed at their questions, then the rows on the screen above the
-# pause's invitation; the pause must wait, and the status be 0. Alone in its
-# console, as after a double click, the program then waits for one more key
-# before its window closes; started from the command processor it ends at
-# the pause's key.
+# console_windows(<program> [FINESTRA] [--domanda=<question> --risposta=<answer>]...
+# [--riga=<row>]...): the answers typed at their questions, then the rows on
+# the screen above the pause's invitation; the pause must wait, and the status
+# be 0. Started from the command processor the program ends at the pause's
+# key. Alone in its console, as after a double click, a program whose last
+# act is the pause ends at that key too; with FINESTRA, a program that goes
+# on after the pause then waits for one more key before its window closes.
 function(console_windows programma)
     if(PROGRAMMI_WINDOWS)
         set(eseguibile ${PROGRAMMI_WINDOWS}/${programma}.exe)
     else()
         set(eseguibile $<TARGET_FILE:${programma}>)
     endif()
-    foreach(caso console_windows:--finestra console_windows_da_cmd:--da-cmd)
+    set(argomenti ${ARGN})
+    set(da_solo --da-solo)
+    if("FINESTRA" IN_LIST argomenti)
+        list(REMOVE_ITEM argomenti FINESTRA)
+        set(da_solo --finestra)
+    endif()
+    foreach(caso console_windows:${da_solo} console_windows_da_cmd:--da-cmd)
         string(REPLACE ":" ";" caso ${caso})
         list(GET caso 0 nome)
         list(GET caso 1 avvio)
+        if(avvio STREQUAL "--da-solo")
+            set(avvio)
+        endif()
         add_test(NAME ${programma}.${nome}
                  COMMAND ${SCHERMO_NATIVO} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR} --programma=${eseguibile}
-                         --crudo ${avvio} ${ARGN} --stato=0)
+                         --crudo ${avvio} ${argomenti} --stato=0)
         set_tests_properties(${programma}.${nome} PROPERTIES TIMEOUT 300)
     endforeach()
 endfunction()
 
+# A line after the pause: alone in its console the program keeps its window
+# open until one more key.
+add_executable(prova_finestra ${CMAKE_CURRENT_SOURCE_DIR}/prova_finestra.cpp)
+target_link_libraries(prova_finestra PRIVATE console opzioni)
+console_windows(prova_finestra FINESTRA "--riga=prima della pausa")
+
 include(trascrizioni.cmake)
+
+# The reader of standard output goes: the program ends with status 1 and the
+# cause told as a pipe that was cut, as on Linux (the line ends in CR LF).
+set(errori_interrotta ${CMAKE_CURRENT_BINARY_DIR}/tabelline.uscita_interrotta.err)
+add_test(NAME tabelline.uscita_interrotta
+         COMMAND sh -c [[{ printf '2000\n5000\n' | "$1" "$2" 2>"$3"; echo $? >"$3.stato"; } | head -c 100 >/dev/null
+                        test "$(cat "$3.stato")" = 1 && test "$(tr -d '\r' <"$3")" = "tabelline: errore di scrittura: pipe interrotta"]]
+                 sh ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tabelline> ${errori_interrotta})
 
 # The cases share one Wine prefix in the build folder, made before the first
 # of them so that cases running side by side do not race to make it.

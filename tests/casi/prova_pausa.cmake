@@ -19,6 +19,8 @@ caso(prova_pausa nessun_tasto INGRESSO [[a]] USCITA [[aPremere un tasto per cont
 # taken, not only when the program ends: the next question is typed as usual.
 if(NOT CMAKE_CROSSCOMPILING)
     prova_terminale(prova_pausa pausa_poi_domanda --risposte=a\\n --schermo=a)
+    # Ctrl-Z as the pause's key is typed, a hundred runs.
+    prova_terminale(prova_pausa pausa_fermata_al_tasto --risposte=a\\n --schermo=a)
     # Ctrl-D at the pause is the end of input for the read after it. At that
     # read, Ctrl-Z and going on find the terminal as it was; and the end of
     # input there leaves the line typed ahead for the shell: the terminal is

@@ -17,10 +17,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
+#include <memory>
 #include <string>
 
 namespace {
+
+using dettaglio::Esito;
 
 [[noreturn]] void violazione(const char* promessa, const std::string& testo, std::size_t posizione)
 {
@@ -186,9 +188,30 @@ Atteso carattereAtteso(const std::string& t, std::size_t p)
     return atteso;
 }
 
-std::size_t posizione(std::istringstream& ingresso)
+// The input handed over a few bytes at a time, so that tokens meet the end
+// of the buffer at every place.
+struct Sorgente {
+    const std::string& testo;
+    std::size_t preso = 0;
+};
+
+long daTesto(void* da, char* dove, std::size_t quanti)
 {
-    return static_cast<std::size_t>(ingresso.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in));
+    Sorgente& sorgente = *static_cast<Sorgente*>(da);
+    std::size_t parte = sorgente.testo.size() - sorgente.preso;
+    if (parte > 7)
+        parte = 7;
+    if (parte > quanti)
+        parte = quanti;
+    std::memcpy(dove, sorgente.testo.data() + sorgente.preso, parte);
+    sorgente.preso += parte;
+    return static_cast<long>(parte);
+}
+
+bool versoTesto(void* verso, const char* testo, std::size_t quanti)
+{
+    static_cast<std::string*>(verso)->append(testo, quanti);
+    return true;
 }
 
 bool stessiBit(float a, float b)
@@ -198,35 +221,45 @@ bool stessiBit(float a, float b)
 
 struct Lettore {
     const std::string& testo;
-    std::istringstream ingresso;
-    std::stringbuf destinazione;
-    BufferUscita uscita{destinazione};
+    Sorgente sorgente{testo};
+    std::string destinazione;
+    std::unique_ptr<dettaglio::BufferUscita> uscita = std::make_unique<dettaglio::BufferUscita>();
+    std::unique_ptr<dettaglio::BufferIngresso> ingresso = std::make_unique<dettaglio::BufferIngresso>();
 
-    explicit Lettore(const std::string& t) : testo(t), ingresso(t) {}
+    explicit Lettore(const std::string& t) : testo(t)
+    {
+        dettaglio::preparaUscita(*uscita, versoTesto, &destinazione);
+        dettaglio::preparaIngresso(*ingresso, daTesto, &sorgente, uscita.get(), false);
+    }
+
+    std::size_t posizione() const
+    {
+        return sorgente.preso - static_cast<std::size_t>(ingresso->fine - ingresso->posizione);
+    }
 
     // What the reads and prompts have written so far, taken away.
     std::string scritto()
     {
-        uscita.pubsync();
-        std::string testoScritto = destinazione.str();
-        destinazione.str("");
+        dettaglio::svuota(*uscita);
+        std::string testoScritto = destinazione;
+        destinazione.clear();
         return testoScritto;
     }
 
     void controlla(const Atteso& atteso, Esito esito, std::size_t prima)
     {
         verifica(esito == atteso.esito, "the outcome of the read", testo, prima);
-        verifica(posizione(ingresso) == atteso.fine, "the read takes its token and nothing more", testo, prima);
+        verifica(posizione() == atteso.fine, "the read takes its token and nothing more", testo, prima);
         verifica(scritto().empty(), "a read writes nothing", testo, prima);
     }
 
     Esito intero()
     {
-        const std::size_t prima = posizione(ingresso);
+        const std::size_t prima = posizione();
         const Atteso atteso = interoAtteso(testo, prima);
         const int intatto = -1234567;
         int valore = intatto;
-        Esito esito = leggiIntero(ingresso, uscita, valore);
+        Esito esito = dettaglio::leggiIntero(*ingresso, valore);
         controlla(atteso, esito, prima);
         verifica(valore == (esito == Esito::letto ? atteso.intero : intatto),
                  "an integer handed back is the value of its token", testo, prima);
@@ -235,11 +268,11 @@ struct Lettore {
 
     Esito reale()
     {
-        const std::size_t prima = posizione(ingresso);
+        const std::size_t prima = posizione();
         const Atteso atteso = realeAtteso(testo, prima);
         const float intatto = -1234.5f;
         float valore = intatto;
-        Esito esito = leggiReale(ingresso, uscita, valore);
+        Esito esito = dettaglio::leggiReale(*ingresso, valore);
         controlla(atteso, esito, prima);
         verifica(stessiBit(valore, esito == Esito::letto ? atteso.reale : intatto),
                  "a real handed back is the nearest real to its token", testo, prima);
@@ -255,9 +288,9 @@ struct Lettore {
         std::memset(zona, intatto, sizeof zona);
         char* slot = reinterpret_cast<char*>(zona + guardia);
 
-        const std::size_t prima = posizione(ingresso);
+        const std::size_t prima = posizione();
         const Atteso atteso = parolaAttesa(testo, prima, dimensione);
-        Esito esito = leggiParola(ingresso, uscita, slot, dimensione);
+        Esito esito = dettaglio::leggiParola(*ingresso, slot, dimensione);
         controlla(atteso, esito, prima);
         for (int i = 0; i < guardia; i++)
             verifica(zona[i] == intatto, "nothing is written before the slot", testo, prima);
@@ -279,10 +312,10 @@ struct Lettore {
 
     Esito carattere()
     {
-        const std::size_t prima = posizione(ingresso);
+        const std::size_t prima = posizione();
         const Atteso atteso = carattereAtteso(testo, prima);
         char valore = '#';
-        Esito esito = leggiCarattere(ingresso, uscita, valore);
+        Esito esito = dettaglio::leggiCarattere(*ingresso, valore);
         controlla(atteso, esito, prima);
         verifica(valore == (esito == Esito::letto ? atteso.carattere : '#'),
                  "a character handed back is the next one after white space", testo, prima);
@@ -296,7 +329,7 @@ struct Lettore {
     Esito richiestaIntera(int minimo, int massimo)
     {
         auto accettabile = [&](const Atteso& a) { return a.intero >= minimo && a.intero <= massimo; };
-        const std::size_t prima = posizione(ingresso);
+        const std::size_t prima = posizione();
         std::size_t p = prima;
         int letture = 0;
         Atteso atteso;
@@ -308,9 +341,9 @@ struct Lettore {
         if (atteso.esito == Esito::finito)
             return intero();
 
-        int valore = dettaglio::chiediIntero({ingresso, uscita}, minimo, massimo, "? ", {});
+        int valore = dettaglio::chiediIntero({*ingresso, *uscita}, minimo, massimo, "? ", {});
         verifica(valore == atteso.intero, "a prompt hands back the first acceptable answer", testo, prima);
-        verifica(posizione(ingresso) == atteso.fine, "a prompt takes the tokens up to its answer", testo, prima);
+        verifica(posizione() == atteso.fine, "a prompt takes the tokens up to its answer", testo, prima);
         std::string prompt;
         for (int i = 0; i < letture; i++)
             prompt += "? ";
@@ -320,7 +353,7 @@ struct Lettore {
 
     Esito richiestaReale()
     {
-        const std::size_t prima = posizione(ingresso);
+        const std::size_t prima = posizione();
         std::size_t p = prima;
         int letture = 0;
         Atteso atteso;
@@ -332,9 +365,9 @@ struct Lettore {
         if (atteso.esito == Esito::finito)
             return reale();
 
-        float valore = dettaglio::chiediReale({ingresso, uscita}, "? ", {});
+        float valore = dettaglio::chiediReale({*ingresso, *uscita}, "? ", {});
         verifica(stessiBit(valore, atteso.reale), "a prompt hands back the first real read", testo, prima);
-        verifica(posizione(ingresso) == atteso.fine, "a prompt takes the tokens up to its answer", testo, prima);
+        verifica(posizione() == atteso.fine, "a prompt takes the tokens up to its answer", testo, prima);
         std::string prompt;
         for (int i = 0; i < letture; i++)
             prompt += "? ";

@@ -118,6 +118,13 @@ void limita(int risorsa, rlim_t valore)
     _exit(127);
 }
 
+volatile std::sig_atomic_t primoPianoChiesto = 0;
+
+extern "C" void chiediPrimoPiano(int)
+{
+    primoPianoChiesto = 1;
+}
+
 // The session's leader of a job on a terminal: starts the program as the
 // foreground job and ends as it ended, signal included. Once the program
 // has ended it reads, without waiting, what is left on the terminal, as the
@@ -140,7 +147,32 @@ void limita(int risorsa, rlim_t valore)
     for (int descrittore : daChiudere)
         close(descrittore);
     int stato = 0;
-    while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+    if (preparato.avvio.terminale.comeShell) {
+        // A handler without SA_RESTART, so that the wait is interrupted.
+        signal(SIGTTOU, SIG_IGN);
+        struct sigaction azione = {};
+        azione.sa_handler = chiediPrimoPiano;
+        sigemptyset(&azione.sa_mask);
+        sigaction(SIGUSR1, &azione, nullptr);
+        for (;;) {
+            const pid_t fatto = waitpid(figlio, &stato, WUNTRACED);
+            if (fatto < 0 && errno == EINTR) {
+                if (primoPianoChiesto != 0) {
+                    primoPianoChiesto = 0;
+                    tcsetpgrp(STDIN_FILENO, figlio);
+                    kill(-figlio, SIGCONT);
+                }
+                continue;
+            }
+            if (fatto == figlio && WIFSTOPPED(stato)) {
+                tcsetpgrp(STDIN_FILENO, getpgrp());
+                continue;
+            }
+            break;
+        }
+    } else {
+        while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+        }
     }
     // The terminal back in the leader's foreground, as a shell takes it.
     signal(SIGTTOU, SIG_IGN);
@@ -384,6 +416,16 @@ bool Processo::attendiSonno(const std::string& aperto)
 bool Processo::fermo() const
 {
     return statoDi(programma) == 'T';
+}
+
+bool Processo::conLaShell() const
+{
+    return tcgetpgrp(terminale) == figlio;
+}
+
+void Processo::primoPiano()
+{
+    kill(figlio, SIGUSR1);
 }
 
 bool Processo::nonBloccante(int flusso) const

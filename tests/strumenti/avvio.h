@@ -47,6 +47,10 @@ struct Pseudoterminale {
     // in a process group of its own, its parent the session's leader, which
     // ends as the program ended. Otherwise the program leads the session.
     bool lavoro = false;
+    // With lavoro, the leader also does what a shell does with a job that
+    // stops: it takes the terminal back into its own foreground, and gives it
+    // to the job again, with SIGCONT, when the tool asks (primoPiano()).
+    bool comeShell = false;
     // On the terminal's open file, which the three streams share.
     bool nonBloccante = false;
 };
@@ -113,6 +117,10 @@ public:
     bool attendiSonno(const std::string& aperto = "");
     // Stopped by a signal (Ctrl-Z).
     bool fermo() const;
+    // With comeShell: whether the terminal is back with the leader; the job
+    // brought to the foreground and let go on, as the shell's fg does.
+    bool conLaShell() const;
+    void primoPiano();
     // The program's standard stream 0, 1 or 2 is non-blocking, as it sees it.
     bool nonBloccante(int flusso) const;
     // With a job on a terminal, once it has ended: what the session's leader

@@ -41,6 +41,22 @@
 //                    Ctrl-D then ends the program with status 1
 //   pausa_sospesa    at the pause Ctrl-Z stops the program, SIGCONT lets it
 //                    go on, and one key ends the pause with status 0
+//   pausa_fermata_SIGTERM, pausa_fermata_SIGINT, pausa_fermata_SIGHUP
+//                    at the pause Ctrl-Z stops the program and the shell
+//                    takes the terminal back; then the signal and SIGCONT, as
+//                    kill %1 sends them, end the program at once by that
+//                    signal, the stopped job never changing the terminal
+//   pausa_bg, pausa_bg_SIGTTOU_ignorato
+//                    at the pause Ctrl-Z, then bg (SIGCONT in the background,
+//                    started with SIGTTOU ignored for the second): the
+//                    terminal stays the shell's, as it was; fg gives the
+//                    pause its one-key mode back, and one key ends it
+//   pausa_raffica    at the pause a flood of Ctrl-Z and SIGCONT: the program
+//                    still waits, and one key ends it with status 0
+//   pausa_fermata_al_tasto
+//                    (a program that asks again after the pause, run 100
+//                    times) Ctrl-Z as the pause's key is typed, then SIGCONT:
+//                    at the next question the terminal is as it was
 //   fine_due_volte   "5", Ctrl-D, Ctrl-D at the first question: the second
 //                    question is asked and the program ends with status 1
 // In every case where the terminal stays, its ECHO, ICANON and ISIG are at
@@ -108,6 +124,7 @@ std::string attendiSu(int descrittore, const std::string& testo, int millisecond
 }
 
 struct Prova {
+    Avvio avvio;
     std::string caso;
     std::string risposte;
     std::string atteso;
@@ -282,6 +299,114 @@ struct Prova {
         return concludi(attendiFine(visto), 0, 0);
     }
 
+    // Waits a little for the end, for a program that must end at once.
+    bool finisceSubito()
+    {
+        const auto scadenza = Orologio::now() + std::chrono::seconds(3);
+        while (!processo->finito()) {
+            if (Orologio::now() > scadenza)
+                return false;
+            attendi("", 5);
+        }
+        return true;
+    }
+
+    // Ctrl-Z at the pause, and the shell has the terminal back.
+    bool fermoConLaShell()
+    {
+        if (!finoAllaPausa())
+            return false;
+        scrivi("\x1a");
+        verifica(processo->attendiChe([&] { return processo->fermo() && processo->conLaShell(); }),
+                 "Ctrl-Z did not stop the program");
+        tcflag_t fermo = modi();
+        verifica(fermo == modiIniziali,
+                 "while stopped the terminal is " + descriviModi(fermo) + ", it was " + descriviModi(modiIniziali));
+        return fallimenti == 0;
+    }
+
+    int pausaFermata(int segnale)
+    {
+        if (!fermoConLaShell())
+            return nonFinita();
+        kill(-processo->pid(), segnale);
+        kill(-processo->pid(), SIGCONT);
+        verifica(finisceSubito(), std::string("stopped at the pause, the program did not end at ") +
+                                      strsignal(segnale) + " and SIGCONT");
+        return concludi(processo->attendiFine(), 0, segnale);
+    }
+
+    int pausaBg()
+    {
+        if (!fermoConLaShell())
+            return nonFinita();
+        kill(-processo->pid(), SIGCONT);
+        // In the background the program runs until it reads, and stops again.
+        attendi("", 300);
+        tcflag_t ora = modi();
+        verifica(ora == modiIniziali, "after bg the terminal is " + descriviModi(ora) + ", it was " +
+                                          descriviModi(modiIniziali));
+        verifica(!processo->finito(), "after bg the program did not wait");
+        processo->primoPiano();
+        verifica(processo->attendiChe([&] { return !processo->conLaShell() && unTasto(); }),
+                 "after fg the pause is not in single-key mode");
+        scrivi("x");
+        std::string visto;
+        return concludi(attendiFine(visto), 0, 0);
+    }
+
+    int pausaRaffica()
+    {
+        if (!finoAllaPausa())
+            return nonFinita();
+        for (int volta = 0; volta < 20000 && !processo->finito(); volta++) {
+            kill(processo->pid(), SIGTSTP);
+            kill(processo->pid(), SIGCONT);
+        }
+        // A stop asked for may come after the last SIGCONT: each stop is let go
+        // on, as a user would with fg.
+        auto inAttesa = [&] {
+            if (processo->fermo())
+                kill(processo->pid(), SIGCONT);
+            return processo->finito() || (!processo->fermo() && unTasto());
+        };
+        verifica(processo->attendiChe(inAttesa), "after the flood the pause is not in single-key mode");
+        verifica(!processo->finito(), "the flood ended the program: it " + processo->fine().descrivi());
+        scrivi("x");
+        std::string visto;
+        return concludi(attendiFine(visto), 0, 0);
+    }
+
+    int pausaFermataAlTasto()
+    {
+        for (int volta = 0; volta < 100 && fallimenti == 0; volta++) {
+            if (volta > 0) {
+                processo = std::make_unique<Processo>(avvio);
+                modiIniziali = modi();
+            }
+            if (!finoAllaPausa())
+                return nonFinita();
+            scrivi("x");
+            kill(processo->pid(), SIGTSTP);
+            attendi("", 20);
+            kill(processo->pid(), SIGCONT);
+            std::string visto = attendi("\r\n", 5000);
+            verifica(processo->attendiSonno(), "after the pause the program did not wait for its next answer");
+            tcflag_t ora = modi();
+            verifica(ora == modiIniziali, "run " + std::to_string(volta + 1) +
+                                              ": after the pause, at the next question, the terminal is " +
+                                              descriviModi(ora) + ", it was " + descriviModi(modiIniziali));
+            scrivi("\x04");
+            if (volta < 99 && fallimenti == 0) {
+                std::string dopo;
+                const Fine& fine = attendiFine(dopo);
+                verifica(fine.conStato(1), "the program " + fine.descrivi() + ", expected exit status 1");
+            }
+        }
+        std::string dopo;
+        return concludi(attendiFine(dopo), 1, 0);
+    }
+
     int lettoreAndato(bool ignoraSIGPIPE)
     {
         scrivi(risposte);
@@ -368,7 +493,21 @@ std::vector<Caso> casi()
          },
          [](Prova& p) { return p.terminaleAndato(); }},
         {"fine_due_volte", comeSempre, [](Prova& p) { return p.fineDueVolte(); }},
+        {"pausa_bg", [](Avvio& a, Prova&) { a.terminale.comeShell = true; }, [](Prova& p) { return p.pausaBg(); }},
+        {"pausa_bg_SIGTTOU_ignorato",
+         [](Avvio& a, Prova&) {
+             a.terminale.comeShell = true;
+             a.ignorati = {SIGTTOU};
+         },
+         [](Prova& p) { return p.pausaBg(); }},
+        {"pausa_raffica", comeSempre, [](Prova& p) { return p.pausaRaffica(); }},
+        {"pausa_fermata_al_tasto", comeSempre, [](Prova& p) { return p.pausaFermataAlTasto(); }},
     };
+    for (int segnale : {SIGTERM, SIGINT, SIGHUP}) {
+        elenco.push_back({std::string("pausa_fermata_SIG") + sigabbrev_np(segnale),
+                          [](Avvio& a, Prova&) { a.terminale.comeShell = true; },
+                          [segnale](Prova& p) { return p.pausaFermata(segnale); }});
+    }
     const struct {
         const char* nome;
         int segnale;
@@ -612,7 +751,7 @@ int main(int argc, char** argv)
     if (caso == elenco.end())
         errore("unknown case " + prova.caso);
 
-    Avvio avvio;
+    Avvio& avvio = prova.avvio;
     avvio.programma = programma;
     avvio.terminale.presente = true;
     avvio.terminale.lavoro = true;

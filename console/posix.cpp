@@ -1,0 +1,344 @@
+// posix.cpp - the console on a POSIX system: the standard streams read and
+// written with read() and write(), the screen cleared with the terminal's
+// own sequence, and the pause's one key taken from the terminal, with the
+// signals that would stop or end the program meanwhile made to give the
+// terminal back first.
+#include "console.h"
+#include "interno.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace dettaglio {
+
+namespace {
+
+// A stream that is non-blocking, as a parent may hand one over, is not at
+// its end when it has nothing yet: the program waits until it is ready.
+bool attendiDescrittore(int descrittore, short evento)
+{
+    pollfd attesa = {descrittore, evento, 0};
+    int pronti;
+    while ((pronti = poll(&attesa, 1, -1)) < 0 && errno == EINTR) {
+    }
+    return pronti > 0;
+}
+
+// A call interrupted by a signal, or refused for now by a non-blocking
+// stream, is made again once the stream is ready.
+bool daRifare(int descrittore, short evento)
+{
+    if (errno == EINTR)
+        return true;
+    return (errno == EAGAIN || errno == EWOULDBLOCK) && attendiDescrittore(descrittore, evento);
+}
+
+// A terminal would wait again after the end of input the user typed: the
+// end is asked for once.
+bool ingressoFinito = false;
+
+// The terminal's settings from before the pause and those for one key,
+// whether the pause is on (the one-key mode wanted) and whether the
+// terminal is in that mode now. A signal handler reaches nothing but data at
+// namespace scope: the settings are set before the handlers are installed,
+// and the handlers only read them.
+termios terminalePrima;
+termios terminaleUnTasto;
+volatile std::sig_atomic_t pausaAttiva = 0;
+volatile std::sig_atomic_t terminaleCambiato = 0;
+
+// Only the terminal's foreground may change it: from the background the
+// change would stop the program (SIGTTOU), or, with SIGTTOU ignored, change
+// the terminal of the shell that owns it now.
+bool inPrimoPiano()
+{
+    return tcgetpgrp(STDIN_FILENO) == getpgrp();
+}
+
+void restituisciTerminale(int quando)
+{
+    if (terminaleCambiato != 0 && inPrimoPiano())
+        tcsetattr(STDIN_FILENO, quando, &terminalePrima);
+    terminaleCambiato = 0;
+}
+
+// The one-key mode again, while the pause is on, once the program is in the
+// foreground.
+void riprendiTasto()
+{
+    if (pausaAttiva != 0 && terminaleCambiato == 0 && inPrimoPiano() &&
+        tcsetattr(STDIN_FILENO, TCSANOW, &terminaleUnTasto) == 0)
+        terminaleCambiato = 1;
+}
+
+// The signals whose default action stops or ends the program, which must not
+// leave the terminal without echo and in single-key mode: those a user types
+// or a parent sends (a timer's SIGALRM among them), and SIGPIPE when the
+// invitation finds its reader gone; SIGCONT, after which the pause takes
+// its key again.
+constexpr int segnaliDellaPausa[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,    SIGPIPE, SIGALRM, SIGUSR1,
+                                     SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGTSTP, SIGCONT};
+constexpr int quantiSegnali = sizeof segnaliDellaPausa / sizeof segnaliDellaPausa[0];
+struct sigaction azioniPrima[quantiSegnali];
+
+// A signal that ends the program: the terminal gets its settings back, and
+// the signal, raised again, ends the program as it would have. The handler
+// was installed for one signal only (SA_RESETHAND): the signal raised here
+// takes its default action as soon as the handler returns.
+extern "C" void terminaDopoSegnale(int segnale)
+{
+    restituisciTerminale(TCSANOW);
+    raise(segnale);
+}
+
+void gestoreSospensione(void (*gestore)(int));
+
+// Ctrl-Z: the terminal has its settings back while the program is stopped.
+// SIGTSTP stays blocked in the handler but around its own raise, so that a
+// flood of them never nests; the ending signals are not held back, so that
+// a stopped program can still be ended.
+extern "C" void sospendiDopoSegnale(int)
+{
+    const int errnoPrima = errno;
+    restituisciTerminale(TCSANOW);
+    gestoreSospensione(SIG_DFL);
+    sigset_t sospensione;
+    sigset_t mascheraPrima;
+    sigemptyset(&sospensione);
+    sigaddset(&sospensione, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &sospensione, &mascheraPrima);
+    raise(SIGTSTP);
+    sigprocmask(SIG_SETMASK, &mascheraPrima, nullptr);
+    gestoreSospensione(sospendiDopoSegnale);
+    riprendiTasto();
+    errno = errnoPrima;
+}
+
+extern "C" void riprendiDopoSegnale(int)
+{
+    const int errnoPrima = errno;
+    riprendiTasto();
+    errno = errnoPrima;
+}
+
+void gestoreSospensione(void (*gestore)(int))
+{
+    struct sigaction azione = {};
+    azione.sa_handler = gestore;
+    sigemptyset(&azione.sa_mask);
+    sigaddset(&azione.sa_mask, SIGCONT);
+    sigaction(SIGTSTP, &azione, nullptr);
+}
+
+// Every signal of the pause held back, or let through again.
+void bloccaSegnali(bool blocca, sigset_t& prima)
+{
+    sigset_t segnali;
+    sigemptyset(&segnali);
+    for (int segnale : segnaliDellaPausa)
+        sigaddset(&segnali, segnale);
+    if (blocca)
+        sigprocmask(SIG_BLOCK, &segnali, &prima);
+    else
+        sigprocmask(SIG_SETMASK, &prima, nullptr);
+}
+
+// The handlers of the pause in place of the program's actions; a signal the
+// program was started to ignore stays ignored.
+void installaGestori()
+{
+    for (int i = 0; i < quantiSegnali; i++) {
+        const int segnale = segnaliDellaPausa[i];
+        sigaction(segnale, nullptr, &azioniPrima[i]);
+        if (azioniPrima[i].sa_handler == SIG_IGN)
+            continue;
+        if (segnale == SIGTSTP) {
+            gestoreSospensione(sospendiDopoSegnale);
+            continue;
+        }
+        struct sigaction gestore = {};
+        sigemptyset(&gestore.sa_mask);
+        for (int altro : segnaliDellaPausa) {
+            if (altro != segnale)
+                sigaddset(&gestore.sa_mask, altro);
+        }
+        if (segnale == SIGCONT) {
+            gestore.sa_handler = riprendiDopoSegnale;
+        } else {
+            gestore.sa_handler = terminaDopoSegnale;
+            gestore.sa_flags = SA_RESETHAND;
+        }
+        sigaction(segnale, &gestore, nullptr);
+    }
+}
+
+void rimuoviGestori()
+{
+    for (int i = 0; i < quantiSegnali; i++)
+        sigaction(segnaliDellaPausa[i], &azioniPrima[i], nullptr);
+}
+
+// The terminal set to give single key presses, without Enter and without
+// echo, before the invitation is written: a key pressed once the invitation
+// shows is never lost to the change. TCSAFLUSH drops what was typed before.
+// False when standard input is not a terminal.
+bool preparaTasto()
+{
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &terminalePrima) != 0)
+        return false;
+    terminaleUnTasto = terminalePrima;
+    terminaleUnTasto.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    terminaleUnTasto.c_cc[VMIN] = 1;
+    terminaleUnTasto.c_cc[VTIME] = 0;
+    sigset_t prima;
+    bloccaSegnali(true, prima);
+    installaGestori();
+    pausaAttiva = 1;
+    if (inPrimoPiano()) {
+        if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminaleUnTasto) == 0) {
+            terminaleCambiato = 1;
+        } else {
+            pausaAttiva = 0;
+            rimuoviGestori();
+            bloccaSegnali(false, prima);
+            return false;
+        }
+    }
+    bloccaSegnali(false, prima);
+    return true;
+}
+
+// One key; the end of input, or a read error, kept as the buffer keeps them.
+void leggiTasto()
+{
+    char tasto;
+    ssize_t letti;
+    while ((letti = read(STDIN_FILENO, &tasto, 1)) < 0 && daRifare(STDIN_FILENO, POLLIN)) {
+    }
+    if (letti == 0) {
+        ingressoFinito = true;
+    } else if (letti < 0) {
+        ingressoStandard.errore = errno;
+        segnalaErrore("errore di lettura", causaDiErrore(errno));
+    }
+}
+
+// The terminal as it was, with the signals held back meanwhile, so that no
+// handler puts the one-key mode back once the pause has ended.
+void rilasciaTasto()
+{
+    sigset_t prima;
+    bloccaSegnali(true, prima);
+    pausaAttiva = 0;
+    restituisciTerminale(TCSAFLUSH);
+    rimuoviGestori();
+    bloccaSegnali(false, prima);
+}
+
+}
+
+// A standard stream that was closed when the program started is kept closed
+// in effect, but its number is taken: a descriptor of /dev/null opened the
+// wrong way round fails every read or write as a closed one does, and the
+// numbers file cannot be opened in its place and receive the dialogue.
+void preparaSistema()
+{
+    const struct {
+        int numero;
+        int modo;
+    } flussi[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_RDONLY}};
+    for (const auto& flusso : flussi) {
+        if (fcntl(flusso.numero, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        int segnaposto = open("/dev/null", flusso.modo);
+        if (segnaposto >= 0 && segnaposto != flusso.numero) {
+            dup2(segnaposto, flusso.numero);
+            close(segnaposto);
+        }
+    }
+}
+
+// A way out while the pause holds the terminal (a failed write of its
+// invitation) gives it back too.
+void ripristinaSistema(bool)
+{
+    pausaAttiva = 0;
+    restituisciTerminale(TCSAFLUSH);
+}
+
+long leggiStandard(void*, char* dove, std::size_t quanti)
+{
+    if (ingressoFinito)
+        return 0;
+    ssize_t letti;
+    while ((letti = read(STDIN_FILENO, dove, quanti)) < 0 && daRifare(STDIN_FILENO, POLLIN)) {
+    }
+    if (letti == 0)
+        ingressoFinito = true;
+    return static_cast<long>(letti);
+}
+
+// Each block until its last byte: a write cut short, or refused for now,
+// goes on from where it stopped.
+bool scriviStandard(void*, const char* testo, std::size_t quanti)
+{
+    while (quanti > 0) {
+        const ssize_t parte = write(STDOUT_FILENO, testo, quanti);
+        if (parte > 0) {
+            testo += parte;
+            quanti -= static_cast<std::size_t>(parte);
+        } else if (parte == 0 || !daRifare(STDOUT_FILENO, POLLOUT)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void nomeProgramma(char* nome, std::size_t dimensione)
+{
+#if defined(__GLIBC__)
+    const char* breve = program_invocation_short_name;
+#elif defined(__APPLE__) || defined(__FreeBSD__) || defined(__NetBSD__) || defined(__OpenBSD__)
+    const char* breve = getprogname();
+#else
+    const char* breve = "programma";
+#endif
+    std::snprintf(nome, dimensione, "%s", breve);
+}
+
+}
+
+void pulisciSchermo()
+{
+    scriviTesto("\x1b[H\x1b[2J");
+    svuotaUscita();
+}
+
+void pausa()
+{
+    using namespace dettaglio;
+    // Once the input has ended, the pause takes nothing and waits for nothing.
+    const bool ingressoAperto = !ingressoFinito && ingressoStandard.errore == 0;
+    const bool terminale = ingressoAperto && preparaTasto();
+
+    scriviTesto("Premere un tasto per continuare . . . ");
+    svuotaUscita();
+    if (terminale) {
+        leggiTasto();
+        rilasciaTasto();
+    } else if (ingressoAperto) {
+        prendiCarattere(ingressoStandard);
+    }
+    scriviCarattere('\n');
+    // Input that cannot be read ends the program as the end of input ends it
+    // at a question.
+    if (ingressoStandard.errore != 0)
+        termina(1);
+    svuotaUscita();
+    ultimaLaPausa = true;
+}
