@@ -110,11 +110,6 @@ void scriviRiga(const char* formato, const Valori&... valori)
     scriviCarattere('\n');
 }
 
-// Le stesse scritture ripetute: quante volte il carattere, volte volte il
-// testo.
-void scriviCaratteri(char carattere, long long quante);
-void scriviRipetuto(const char* testo, long long volte);
-
 // Schermo e fine del programma
 
 // Come system("CLS"): pulisce lo schermo.
