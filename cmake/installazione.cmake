@@ -138,6 +138,7 @@ foreach(pacchetto studenti docenti)
     parte(AVVIO avvio_${sistema})
     parte(CONTENUTO contenuto_${pacchetto})
     parte(FINE_INGRESSO fine_ingresso_${sistema})
+    parte(VERIFICA verifica_${sistema})
     set(SEGNO_UTF8 "${segno_utf8}")
     # Filled first, then written, so that the line ends of the fragments are
     # made CR LF too.
