@@ -39,5 +39,5 @@ if(NOT CMAKE_CROSSCOMPILING)
              COMMAND imprevisti --programma=$<TARGET_FILE:scrivi_leggi_numeri> --caso=file_illeggibile
                      "--ingresso=1 2 3 4 5 6 7 8 9 10\\n"
                      "--uscita=${apertura_scrivi_leggi_numeri}${dieci_richieste}Errore durante l\\x92apertura del file."
-                     --stato=1 "--atteso=1 2 3 4 5 6 7 8 9 10 ")
+                     --stato=1 "--atteso=numeri.txt=1 2 3 4 5 6 7 8 9 10 ")
 endif()

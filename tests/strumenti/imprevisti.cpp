@@ -2,7 +2,7 @@
 //
 //   imprevisti --programma=PATH --caso=CASE [--ingresso=TEXT] [--stato=N]
 //              [--uscita=TEXT] [--errori=TEXT] [--inizio-errori=TEXT]
-//              [--limite-file=BYTES] [--atteso=TEXT]
+//              [--limite-file=BYTES] [--atteso=numeri.txt=TEXT]
 //
 // TEXT may hold the escapes \n \t \r \\ and \xHH. The cases:
 //   presa_interrotta  standard input is a connected TCP socket: its other end
@@ -16,7 +16,8 @@
 //                     can be written but not read, the program runs with
 //                     standard input a file of --ingresso; as root, it runs as
 //                     the user nobody, for whom the rights of the file hold;
-//                     afterwards numeri.txt holds --atteso
+//                     afterwards numeri.txt holds the TEXT of --atteso
+//                     (a file and its content, as in the other runners)
 // The run must end with status --stato and standard output --uscita (where
 // given); standard error must be --errori (empty by default), or, with
 // --inizio-errori, one line that begins with it (the cause's words are the
@@ -240,7 +241,12 @@ int main(int argc, char** argv)
             opzioni.soloInizio = true;
         }),
         intero("--limite-file", opzioni.limiteFile),
-        decodificato("--atteso", opzioni.atteso),
+        conValore("--atteso", [&](const std::string& testo) {
+            const std::string file = "numeri.txt=";
+            if (testo.compare(0, file.size(), file) != 0)
+                errore("--atteso takes numeri.txt=TEXT");
+            opzioni.atteso = decodifica(testo.substr(file.size()));
+        }),
     });
     if (opzioni.programma.empty() || opzioni.caso.empty())
         errore("--programma and --caso are required");
