@@ -85,9 +85,13 @@ int main(void)
 #endif
         {
 #if SBAGLIO == CICLO
-            int prodotto = 0, m;
-            for (m = 0; m != j; m += 2)
-                prodotto += i;
+            /* Counted in steps of 2, an odd factor is never met; unsigned
+               and volatile, so that no compiler may take the loop for one
+               that ends. */
+            int prodotto = 0;
+            volatile unsigned m;
+            for (m = 0; m != (unsigned) j; m += 2)
+                prodotto = i * j;
 #else
             int prodotto = i * j;
 #endif
