@@ -42,28 +42,39 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # Cases of what the exercise leaves to the implementer: the end of input, a
-# malformed answer (a word for a number, the comma in a vote), a numbers file
-# with no number or a malformed one, a power or a sum beyond the integer
-# range, a word longer than its slot. The checker shows them, and counts
+# malformed answer (a word for a number, the comma in a vote, a vote beyond
+# the range of a real), a numbers file with no number or a malformed one, a
+# power or a sum beyond the integer range, a word longer than its slot, a
+# failed write of the numbers file, which the exercise does not report. The checker shows them, and counts
 # them only when asked.
 set(casi_liberi
     quattro_in_fila.colonne_rifiutate quattro_in_fila.nessun_ingresso
-    quattro_in_fila.ctrl_z_subito quattro_in_fila.ctrl_z_dopo_una_mossa
     fusione_array.fine_ingresso
     disegno_figure.lato_uno_e_risposta_malformata
     grafico_vendite.pausa_senza_ingresso
-    esponenti.oltre_32_bit esponenti.due_settanta esponenti.base_massima
+    esponenti.oltre_32_bit esponenti.due_sessantadue esponenti.due_sessantatre esponenti.due_settanta
+    esponenti.cubo_sotto_il_limite esponenti.cubo_oltre_il_limite esponenti.base_massima_al_quadrato
+    esponenti.base_massima
     lettere_ordinate.fine_ingresso lettere_contate.fine_ingresso
     parole_discendenti.fine_ingresso parole_crescenti.fine_ingresso parole_crescenti_breve.fine_ingresso
-    scrivi_leggi_numeri.ingresso_finito
+    scrivi_leggi_numeri.ingresso_finito scrivi_leggi_numeri.disco_pieno
     somma_numeri.somma_oltre_32_bit somma_numeri.somma_sotto_32_bit somma_numeri.file_vuoto somma_numeri.solo_spazi
     somma_numeri.parola somma_numeri.cifre_e_lettere somma_numeri.due_segni somma_numeri.segno_solo
     somma_numeri.oltre_il_massimo somma_numeri.sotto_il_minimo somma_numeri.troppe_cifre
-    somma_numeri.decimale somma_numeri.cartella_illeggibile somma_numeri.blocchi_e_token_errato
-    gara_tuffi.virgola gara_tuffi.pettorali gara_tuffi.numero_massimo gara_tuffi.fine_ingresso
+    somma_numeri.decimale somma_numeri.blocchi_e_token_errato
+    gara_tuffi.virgola gara_tuffi.fuori_dal_campo_dei_reali gara_tuffi.pettorali gara_tuffi.numero_massimo gara_tuffi.fine_ingresso
     gara_tuffi_semplice.numero_rifiutato
     parole_discendenti.lunga parole_crescenti.lunga parole_crescenti_breve.lunga
     lettere_ordinate.lunga lettere_contate.lunga)
+# The same among the rows of the Windows build alone.
+set(casi_liberi_windows quattro_in_fila.ctrl_z_subito quattro_in_fila.ctrl_z_dopo_una_mossa)
+# And among those of the other systems alone.
+set(casi_liberi_posix somma_numeri.cartella_illeggibile)
+if(WIN32)
+    list(APPEND casi_liberi ${casi_liberi_windows})
+else()
+    list(APPEND casi_liberi ${casi_liberi_posix})
+endif()
 # Programs whose exercise leaves the exit status to the implementer.
 set(programmi_stato_libero quattro_in_fila grafico_vendite parole_crescenti parole_crescenti_breve)
 
@@ -98,6 +109,7 @@ function(casi_registra programma nome blocco)
     endif()
     set_property(GLOBAL APPEND_STRING PROPERTY CASI_TESTO_${programma} "--caso=${nome}\n${blocco}\n")
     set_property(GLOBAL APPEND PROPERTY CASI_PROGRAMMI ${programma})
+    set_property(GLOBAL APPEND PROPERTY CASI_NOMI ${programma}.${nome})
     if(casi_per_le_prove)
         add_test(NAME ${programma}.${nome}
                  COMMAND ${comando_trascrizione} --programma=$<TARGET_FILE:${programma}>
@@ -228,6 +240,15 @@ if(CMAKE_SCRIPT_MODE_FILE)
     endforeach()
     string(REPLACE "|" ";" CASI_PROGRAMMI "${CASI_PROGRAMMI}")
     casi_leggi(${CASI_CARTELLA} ${CASI_PROGRAMMI})
+    # A case marked as left to the implementer that no row defines is a
+    # misspelt or renamed case, which the checker would then count.
+    get_property(casi_nomi GLOBAL PROPERTY CASI_NOMI)
+    foreach(casi_libero ${casi_liberi})
+        string(REGEX REPLACE "\\..*" "" casi_suo_programma ${casi_libero})
+        if(casi_suo_programma IN_LIST CASI_PROGRAMMI AND NOT casi_libero IN_LIST casi_nomi)
+            message(FATAL_ERROR "cmake/casi.cmake marks ${casi_libero}, which no row of tests/casi/ defines")
+        endif()
+    endforeach()
     return()
 endif()
 
