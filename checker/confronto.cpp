@@ -1,6 +1,8 @@
 // confronto.cpp - the comparison of an output with the expected one.
 #include "confronto.h"
 
+#include <array>
+#include <set>
 #include <vector>
 
 namespace dati {
@@ -106,6 +108,76 @@ struct Ricerca {
     }
 };
 
+// A program whose standard output is a pipe keeps its text in its own buffer
+// until it flushes it, while the commands it runs (clear, PAUSE) write
+// straight to the pipe: their text may come before text that the program
+// wrote first, where a console would show the program's order. So a clear
+// or a pause may also be met earlier than expected, never later, and the
+// commands in their order; the program's own text is still compared byte
+// for byte, whole.
+struct Anticipo {
+    const Atteso& atteso;
+    const std::string& ottenuto;
+    Modo modo;
+    // The expected text without its commands, and where each command stands in it.
+    std::string testo;
+    std::vector<std::size_t> posti;
+    std::set<std::array<std::size_t, 3>> falliti;
+    long passi = 0;
+
+    Anticipo(const Atteso& atteso, const std::string& ottenuto, Modo modo)
+        : atteso(atteso), ottenuto(ottenuto), modo(modo)
+    {
+        for (std::size_t i = 0; i < atteso.pezzi.size(); i++) {
+            testo += atteso.pezzi[i];
+            if (i < atteso.comandi.size())
+                posti.push_back(testo.size());
+        }
+    }
+
+    // Where a command met early may end: a clear in its forms; a pause as a
+    // whole line, or as one of the usual invitations without its newline.
+    std::vector<std::size_t> fineAnticipata(Comando comando, std::size_t da) const
+    {
+        if (comando == Comando::pulizia)
+            return fini(comando, ottenuto, da, modo);
+        std::vector<std::size_t> risultato;
+        const std::size_t aCapo = ottenuto.find('\n', da);
+        if (aCapo != std::string::npos && aCapo > da)
+            risultato.push_back(aCapo + 1);
+        for (const std::string invito : {"Premere un tasto per continuare . . . ", "Press any key to continue . . . "}) {
+            if (ottenuto.compare(da, invito.size(), invito) == 0)
+                risultato.push_back(da + invito.size());
+        }
+        return risultato;
+    }
+
+    bool da(std::size_t inTesto, std::size_t posizione, std::size_t comando)
+    {
+        for (;;) {
+            if (++passi > 2000000)
+                return false;
+            if (comando < posti.size() && inTesto <= posti[comando]) {
+                if (!falliti.insert({inTesto, posizione, comando}).second)
+                    return false;
+                const std::vector<std::size_t> dopo = inTesto == posti[comando]
+                                                          ? fini(atteso.comandi[comando], ottenuto, posizione, modo)
+                                                          : fineAnticipata(atteso.comandi[comando], posizione);
+                for (std::size_t fine : dopo) {
+                    if (da(inTesto, fine, comando + 1))
+                        return true;
+                }
+            }
+            if (inTesto < testo.size() && posizione < ottenuto.size() && testo[inTesto] == ottenuto[posizione]) {
+                inTesto++;
+                posizione++;
+                continue;
+            }
+            return inTesto == testo.size() && posizione == ottenuto.size() && comando == posti.size();
+        }
+    }
+};
+
 }
 
 std::string senzaCR(const std::string& testo)
@@ -134,6 +206,10 @@ Confronto confronta(const std::string& atteso, const std::string& ottenuto, Modo
     const Atteso pezzi = dividi(atteso);
     Ricerca ricerca{pezzi, letto, modo};
     confronto.uguali = ricerca.da(0, 0);
+    if (!confronto.uguali && !pezzi.comandi.empty()) {
+        Anticipo anticipo(pezzi, letto, modo);
+        confronto.uguali = confronto.anticipato = anticipo.da(0, 0, 0);
+    }
     confronto.atteso = ricerca.migliorAtteso;
     confronto.dove = ricerca.migliorOttenuto;
     if (confronto.uguali) {

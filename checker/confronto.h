@@ -36,6 +36,10 @@ struct Confronto {
     // written as in the expected output, then the rest as it came: the
     // text whose lines are shown beside the expected ones.
     std::string allineato;
+    // Equal only with a clear or a pause met before text that the program
+    // wrote ahead of it: its own output waited in its buffer while the
+    // command wrote straight to the pipe.
+    bool anticipato = false;
 };
 
 // CR LF read as LF, as a Windows program's text output is read.

@@ -462,6 +462,10 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
     const bool terminato = esecuzione.fine == Fine::uscito;
     if (terminato) {
         const dati::Confronto confronto = dati::confronta(caso.uscita, esecuzione.uscita, modo);
+        if (confronto.anticipato)
+            risultato.note.push_back("la pulizia dello schermo o la pausa arrivano prima di testo scritto prima di "
+                                     "loro, rimasto nel buffer dell'uscita: in una console l'ordine è giusto; "
+                                     "fflush(stdout) prima di system() lo rende giusto ovunque");
         if (!confronto.uguali) {
             Differenza& differenza = risultato.differenza;
             const std::string& atteso = caso.uscita;

@@ -57,6 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
         Esempio{"spazio", "N: \n", "N:\n", Modo::significato, false},
         Esempio{"cr_lf", "N\n", "N\r\n", Modo::significato, false},
         Esempio{"cr_lf_windows", "N\n", "N\r\n", Modo::windows, true},
+        // A clear or a pause that comes before text the program wrote first,
+        // which waited in its buffer while the command wrote to the pipe; never
+        // after it, never out of order, never with text left out.
+        Esempio{"pulizia_in_anticipo", prima + pulizia + dopo, "\x1b[H\x1b[2J\x1b[3J" + prima + dopo, Modo::significato, true},
+        Esempio{"pulizia_in_ritardo", prima + pulizia + dopo, prima + dopo + pulizia, Modo::significato, false},
+        Esempio{"pausa_in_anticipo", prima + pulizia + dopo + pausa, "Press any key to continue . . . A\r\nB\r\n",
+                Modo::windows, true},
+        Esempio{"pausa_in_anticipo_riga", prima + pausa, "Premi un tasto\n" + prima, Modo::significato, true},
+        Esempio{"comandi_scambiati", prima + pulizia + dopo + pausa, "Premi un tasto\n" + pulizia + prima + dopo,
+                Modo::significato, false},
+        Esempio{"anticipo_senza_testo", prima + pulizia + dopo, pulizia + prima, Modo::significato, false},
         Esempio{"esatto_pulizia", pulizia, "\f", Modo::esatto, false},
         Esempio{"esatto_uguale", pulizia + pausa, pulizia + pausa, Modo::esatto, true}),
     [](const testing::TestParamInfo<Esempio>& info) { return std::string(info.param.nome); });
@@ -72,6 +83,12 @@ TEST(ConfrontoDifferenza, DopoUnaPuliziaDiversa)
     EXPECT_EQ(confronto.atteso, atteso.find("due") + 0);
     EXPECT_EQ(confronto.dove, ottenuto.find("tre") + 0);
     EXPECT_EQ(confronto.allineato, "Titolo\n" + pulizia + "Riga uno\nRiga tre\n");
+}
+
+TEST(ConfrontoDifferenza, InAnticipoSoloSeServe)
+{
+    EXPECT_FALSE(dati::confronta("A\n" + pulizia + "B\n", "A\n" + pulizia + "B\n", Modo::significato).anticipato);
+    EXPECT_TRUE(dati::confronta("A\n" + pulizia + "B\n", pulizia + "A\nB\n", Modo::significato).anticipato);
 }
 
 TEST(ConfrontoDifferenza, UscitaPiuCorta)
