@@ -533,6 +533,13 @@ std::vector<Caso> casi()
 //   pausa_fine_ingresso
 //                    Ctrl-D at the pause ends it and is the end of input: the
 //                    read after the pause ends the program with status 1
+//   pausa_fine_altro_tasto
+//                    pausa_fine_ingresso on a terminal whose end-of-input key
+//                    is Ctrl-E, typed at the pause
+//   pausa_ctrl_d_altro_tasto
+//                    on that terminal Ctrl-D at the pause is any key: the
+//                    program waits at its next read, and Ctrl-E there ends it
+//                    with status 1
 //   sospesa_dopo_la_pausa
 //                    after the pause's key, at the next read, Ctrl-Z stops the
 //                    program and SIGCONT lets it go on: meanwhile and after,
@@ -586,6 +593,47 @@ int pausaFineIngresso(Prova& p)
     std::string visto;
     const Fine& fine = p.attendiFine(visto);
     p.verifica(visto == "\r\n\r\n", "after Ctrl-D, the pause's newline and the newline of the end of input", visto);
+    return p.concludi(fine, 1, 0);
+}
+
+// The terminal's end-of-input key made Ctrl-E, as stty eof ^E makes it,
+// before the answers are typed.
+void fineConCtrlE(Prova& p)
+{
+    termios impostazioni{};
+    if (tcgetattr(p.processo->principale(), &impostazioni) != 0)
+        errore("tcgetattr failed");
+    impostazioni.c_cc[VEOF] = 0x05;
+    if (tcsetattr(p.processo->principale(), TCSANOW, &impostazioni) != 0)
+        errore("tcsetattr failed");
+}
+
+int pausaFineAltroTasto(Prova& p)
+{
+    fineConCtrlE(p);
+    if (!p.finoAllaPausa())
+        return p.nonFinita();
+    p.scrivi("\x05");
+    std::string visto;
+    const Fine& fine = p.attendiFine(visto);
+    p.verifica(visto == "\r\n\r\n", "after Ctrl-E, the pause's newline and the newline of the end of input", visto);
+    return p.concludi(fine, 1, 0);
+}
+
+int pausaCtrlDAltroTasto(Prova& p)
+{
+    fineConCtrlE(p);
+    if (!p.finoAllaPausa())
+        return p.nonFinita();
+    p.scrivi("\x04");
+    std::string visto = p.attendi("\r\n", 5000);
+    p.verifica(visto == "\r\n", "after Ctrl-D, only the pause's newline", visto);
+    p.verifica(p.processo->attendiSonno() && !p.processo->finito(),
+               "after Ctrl-D at the pause the program did not wait at its next read");
+    p.scrivi("\x05");
+    std::string dopo;
+    const Fine& fine = p.attendiFine(dopo);
+    p.verifica(dopo == "\r\n", "after Ctrl-E, the newline of the end of input", dopo);
     return p.concludi(fine, 1, 0);
 }
 
@@ -709,6 +757,8 @@ std::vector<Caso> tuttiICasi()
     std::vector<Caso> altri = {
         {"fine_prima_della_pausa", comeSempre, finePrimaDellaPausa},
         {"pausa_fine_ingresso", comeSempre, pausaFineIngresso},
+        {"pausa_fine_altro_tasto", comeSempre, pausaFineAltroTasto},
+        {"pausa_ctrl_d_altro_tasto", comeSempre, pausaCtrlDAltroTasto},
         {"sospesa_dopo_la_pausa", comeSempre, sospesaDopoLaPausa},
         {"pausa_sospesa_non_bloccante", [](Avvio& a, Prova& p) { a.terminale.nonBloccante = p.nonBloccante = true; },
          [](Prova& p) { return p.pausaSospesa(); }},
