@@ -23,12 +23,13 @@ if(NOT CMAKE_CROSSCOMPILING)
     prova_terminale(prova_pausa pausa_fermata_al_tasto --risposte=a\\n --schermo=a)
     # Ctrl-D at the pause is the end of input for the read after it; on a
     # terminal whose end-of-input key is another, that key is, and Ctrl-D is
-    # any key. At the read after the pause, Ctrl-Z and going on find the
+    # any key; so is the byte 0 where no key ends the input. At the read after the pause, Ctrl-Z and going on find the
     # terminal as it was; and the end of input there leaves the line typed
     # ahead for the shell: the terminal is given back only once.
     prova_terminale(prova_pausa pausa_fine_ingresso --risposte=a\\n --schermo=a)
     prova_terminale(prova_pausa pausa_fine_altro_tasto --risposte=a\\n --schermo=a)
     prova_terminale(prova_pausa pausa_ctrl_d_altro_tasto --risposte=a\\n --schermo=a)
+    prova_terminale(prova_pausa pausa_nul_senza_fine --risposte=a\\n --schermo=a)
     prova_terminale(prova_pausa sospesa_dopo_la_pausa --risposte=a\\n --schermo=a)
     prova_terminale(prova_pausa fine_dopo_la_pausa --risposte=a\\n --schermo=a --dopo=ls\\n)
 endif()

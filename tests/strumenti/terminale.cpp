@@ -538,8 +538,10 @@ std::vector<Caso> casi()
 //                    is Ctrl-E, typed at the pause
 //   pausa_ctrl_d_altro_tasto
 //                    on that terminal Ctrl-D at the pause is any key: the
-//                    program waits at its next read, and Ctrl-E there ends it
-//                    with status 1
+//                    program waits at its next read, where Ctrl-C ends it
+//   pausa_nul_senza_fine
+//                    the same with no end-of-input key, and Ctrl-@ (the byte
+//                    0, which marks a key unset) at the pause
 //   sospesa_dopo_la_pausa
 //                    after the pause's key, at the next read, Ctrl-Z stops the
 //                    program and SIGCONT lets it go on: meanwhile and after,
@@ -596,21 +598,21 @@ int pausaFineIngresso(Prova& p)
     return p.concludi(fine, 1, 0);
 }
 
-// The terminal's end-of-input key made Ctrl-E, as stty eof ^E makes it,
+// The terminal's end-of-input key made another, as stty eof makes it,
 // before the answers are typed.
-void fineConCtrlE(Prova& p)
+void tastoDiFine(Prova& p, cc_t tasto)
 {
     termios impostazioni{};
     if (tcgetattr(p.processo->principale(), &impostazioni) != 0)
         errore("tcgetattr failed");
-    impostazioni.c_cc[VEOF] = 0x05;
+    impostazioni.c_cc[VEOF] = tasto;
     if (tcsetattr(p.processo->principale(), TCSANOW, &impostazioni) != 0)
         errore("tcsetattr failed");
 }
 
 int pausaFineAltroTasto(Prova& p)
 {
-    fineConCtrlE(p);
+    tastoDiFine(p, 0x05);
     if (!p.finoAllaPausa())
         return p.nonFinita();
     p.scrivi("\x05");
@@ -620,21 +622,20 @@ int pausaFineAltroTasto(Prova& p)
     return p.concludi(fine, 1, 0);
 }
 
-int pausaCtrlDAltroTasto(Prova& p)
+// A key that is not the terminal's end of input, at the pause.
+int pausaTastoNonFine(Prova& p, cc_t fineIngresso, const std::string& tasto)
 {
-    fineConCtrlE(p);
+    tastoDiFine(p, fineIngresso);
     if (!p.finoAllaPausa())
         return p.nonFinita();
-    p.scrivi("\x04");
+    p.scrivi(tasto);
     std::string visto = p.attendi("\r\n", 5000);
-    p.verifica(visto == "\r\n", "after Ctrl-D, only the pause's newline", visto);
+    p.verifica(visto == "\r\n", "after the key, only the pause's newline", visto);
     p.verifica(p.processo->attendiSonno() && !p.processo->finito(),
-               "after Ctrl-D at the pause the program did not wait at its next read");
-    p.scrivi("\x05");
+               "after the key the program did not wait at its next read");
+    p.scrivi("\x03");
     std::string dopo;
-    const Fine& fine = p.attendiFine(dopo);
-    p.verifica(dopo == "\r\n", "after Ctrl-E, the newline of the end of input", dopo);
-    return p.concludi(fine, 1, 0);
+    return p.concludi(p.attendiFine(dopo), 0, SIGINT);
 }
 
 // The pause's key, then the program's next read.
@@ -758,7 +759,9 @@ std::vector<Caso> tuttiICasi()
         {"fine_prima_della_pausa", comeSempre, finePrimaDellaPausa},
         {"pausa_fine_ingresso", comeSempre, pausaFineIngresso},
         {"pausa_fine_altro_tasto", comeSempre, pausaFineAltroTasto},
-        {"pausa_ctrl_d_altro_tasto", comeSempre, pausaCtrlDAltroTasto},
+        {"pausa_ctrl_d_altro_tasto", comeSempre, [](Prova& p) { return pausaTastoNonFine(p, 0x05, "\x04"); }},
+        {"pausa_nul_senza_fine", comeSempre,
+         [](Prova& p) { return pausaTastoNonFine(p, _POSIX_VDISABLE, std::string(1, '\0')); }},
         {"sospesa_dopo_la_pausa", comeSempre, sospesaDopoLaPausa},
         {"pausa_sospesa_non_bloccante", [](Avvio& a, Prova& p) { a.terminale.nonBloccante = p.nonBloccante = true; },
          [](Prova& p) { return p.pausaSospesa(); }},
