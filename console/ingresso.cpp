@@ -21,15 +21,17 @@ void preparaIngresso(BufferIngresso& ingresso, BufferIngresso::Sorgente sorgente
     ingresso.posizione = ingresso.area;
     ingresso.fine = ingresso.area;
     ingresso.errore = 0;
+    ingresso.finito = false;
 }
 
 // Output waiting in the tied buffer goes first, as getting more input may
-// mean waiting for the user. A failed read is not tried again.
+// mean waiting for the user. After the end of the input or a failed read
+// nothing is read again.
 bool riempi(BufferIngresso& ingresso)
 {
     ingresso.posizione = ingresso.area;
     ingresso.fine = ingresso.area;
-    if (ingresso.errore != 0)
+    if (ingresso.errore != 0 || ingresso.finito)
         return false;
     if (ingresso.legata != nullptr)
         svuota(*ingresso.legata);
@@ -40,7 +42,9 @@ bool riempi(BufferIngresso& ingresso)
         ingresso.fine = ingresso.area + letti;
         return true;
     }
-    if (letti < 0) {
+    if (letti == 0) {
+        ingresso.finito = true;
+    } else {
         ingresso.errore = errno != 0 ? errno : EIO;
         if (ingresso.segnalaErrori)
             segnalaErrore("errore di lettura", causaDiErrore(ingresso.errore));

@@ -15,8 +15,9 @@ namespace dettaglio {
 
 // Input taken from sorgente in blocks, a token read at a time. Before it
 // asks for more, the buffer flushes legata (when there is one), so that a
-// prompt is on the screen while the program waits for its answer. A failed
-// read is kept with its errno, and from then on the input has ended.
+// prompt is on the screen while the program waits for its answer. The end
+// of the input, and a failed read with its errno, are kept: from then on the
+// input has ended, and the source is not asked again.
 struct BufferIngresso {
     // Up to quanti bytes into dove: how many were read, 0 at the end of the
     // input, -1 with errno set when it cannot be read.
@@ -30,6 +31,8 @@ struct BufferIngresso {
     const char* posizione;
     const char* fine;
     int errore;
+    // A terminal would wait again after the end of input the user typed.
+    bool finito;
     char area[1 << 16];
 };
 

@@ -38,10 +38,6 @@ bool daRifare(int descrittore, short evento)
     return (errno == EAGAIN || errno == EWOULDBLOCK) && attendiDescrittore(descrittore, evento);
 }
 
-// A terminal would wait again after the end of input the user typed: the
-// end is asked for once.
-bool ingressoFinito = false;
-
 // The terminal's settings from before the pause and those for one key,
 // whether the pause is on (the one-key mode wanted) and whether the
 // terminal is in that mode now. A signal handler reaches nothing but data at
@@ -213,15 +209,29 @@ bool preparaTasto()
     return true;
 }
 
-// One key; the end of input, or a read error, kept as the buffer keeps them.
+// Without ICANON the terminal hands its end-of-input key (Ctrl-D, unless its
+// settings name another) over as a byte; the one-key settings may reuse its
+// slot for VMIN, so it is looked up in those from before the pause.
+bool tastoDiFine(char tasto)
+{
+    const cc_t fine = terminalePrima.c_cc[VEOF];
+#if defined(_POSIX_VDISABLE)
+    if (fine == _POSIX_VDISABLE)
+        return false;
+#endif
+    return static_cast<cc_t>(tasto) == fine;
+}
+
+// One key; the end of input, typed or met, or a read error, kept in the
+// buffer as its own reads keep them.
 void leggiTasto()
 {
     char tasto;
     ssize_t letti;
     while ((letti = read(STDIN_FILENO, &tasto, 1)) < 0 && daRifare(STDIN_FILENO, POLLIN)) {
     }
-    if (letti == 0) {
-        ingressoFinito = true;
+    if (letti == 0 || (letti == 1 && tastoDiFine(tasto))) {
+        ingressoStandard.finito = true;
     } else if (letti < 0) {
         ingressoStandard.errore = errno;
         segnalaErrore("errore di lettura", causaDiErrore(errno));
@@ -273,13 +283,9 @@ void ripristinaSistema(bool)
 
 long leggiStandard(void*, char* dove, std::size_t quanti)
 {
-    if (ingressoFinito)
-        return 0;
     ssize_t letti;
     while ((letti = read(STDIN_FILENO, dove, quanti)) < 0 && daRifare(STDIN_FILENO, POLLIN)) {
     }
-    if (letti == 0)
-        ingressoFinito = true;
     return static_cast<long>(letti);
 }
 
@@ -323,7 +329,7 @@ void pausa()
 {
     using namespace dettaglio;
     // Once the input has ended, the pause takes nothing and waits for nothing.
-    const bool ingressoAperto = !ingressoFinito && ingressoStandard.errore == 0;
+    const bool ingressoAperto = !ingressoStandard.finito && ingressoStandard.errore == 0;
     const bool terminale = ingressoAperto && preparaTasto();
 
     scriviTesto("Premere un tasto per continuare . . . ");

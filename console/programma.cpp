@@ -18,7 +18,7 @@ namespace dettaglio {
 BufferUscita uscitaStandard = {scriviStandard, nullptr, uscitaStandard.area,
                                uscitaStandard.area + sizeof uscitaStandard.area, {}};
 BufferIngresso ingressoStandard = {leggiStandard, nullptr, &uscitaStandard, true,
-                                   ingressoStandard.area, ingressoStandard.area, 0, {}};
+                                   ingressoStandard.area, ingressoStandard.area, 0, false, {}};
 
 bool ultimaLaPausa = false;
 

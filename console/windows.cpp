@@ -23,10 +23,6 @@ namespace {
 UINT paginaIngresso = 0;
 UINT paginaUscita = 0;
 
-// A console would wait again after the end of input the user typed: the
-// end is asked for once.
-bool ingressoFinito = false;
-
 void restituisciPagine()
 {
     if (paginaIngresso == 0 || paginaUscita == 0)
@@ -105,12 +101,7 @@ void ripristinaSistema(bool dopoLaPausa)
 
 long leggiStandard(void*, char* dove, std::size_t quanti)
 {
-    if (ingressoFinito)
-        return 0;
-    const int letti = _read(0, dove, static_cast<unsigned>(quanti < (1u << 30) ? quanti : (1u << 30)));
-    if (letti == 0)
-        ingressoFinito = true;
-    return letti;
+    return _read(0, dove, static_cast<unsigned>(quanti < (1u << 30) ? quanti : (1u << 30)));
 }
 
 // The runtime tells a pipe whose reader has gone as an invalid argument: the
@@ -163,7 +154,7 @@ void pausa()
 {
     using namespace dettaglio;
     svuotaUscita();
-    const bool ingressoAperto = !ingressoFinito && ingressoStandard.errore == 0;
+    const bool ingressoAperto = !ingressoStandard.finito && ingressoStandard.errore == 0;
     if (ingressoAperto && ingressoDaConsole()) {
         std::system("PAUSE");
     } else {

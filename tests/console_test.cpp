@@ -373,6 +373,29 @@ TEST(Ingresso, KeepsAFailedReadWithItsCause)
     EXPECT_EQ(richieste, 1);
 }
 
+// The end of the input is kept too: a terminal, asked again, would wait for
+// more after the end the user typed.
+long finitaPoiAltro(void* da, char* dove, std::size_t)
+{
+    if (++*static_cast<int*>(da) == 1)
+        return 0;
+    *dove = '7';
+    return 1;
+}
+
+TEST(Ingresso, KeepsTheEndOfInput)
+{
+    int richieste = 0;
+    auto buffer = std::make_unique<dettaglio::BufferIngresso>();
+    dettaglio::preparaIngresso(*buffer, finitaPoiAltro, &richieste, nullptr, false);
+    int valore = 0;
+    EXPECT_EQ(dettaglio::leggiIntero(*buffer, valore), Esito::finito);
+    EXPECT_EQ(dettaglio::prendiCarattere(*buffer), EOF);
+    EXPECT_TRUE(buffer->finito);
+    EXPECT_EQ(buffer->errore, 0);
+    EXPECT_EQ(richieste, 1);
+}
+
 TEST(Richiesta, WritesThePromptAgainUntilTheAnswerIsAccepted)
 {
     Ingresso ingresso("abc 0 11 -3 7 5 9");

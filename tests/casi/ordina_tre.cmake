@@ -65,10 +65,3 @@ if(NOT CMAKE_CROSSCOMPILING)
     prova_terminale(ordina_tre pausa_sospesa_non_bloccante ${pausa_ordina_tre})
     prova_terminale(ordina_tre pausa_terminale_perso_causa ${perso_ordina_tre})
 endif()
-# FAULTY TODAY, disabled until the console mends it: with a line typed ahead,
-# the end of input after "3" is not kept (the read of the token's end is
-# answered from what the terminal says it holds), so the pause takes the
-# terminal, drops the line and waits for a key.
-if(NOT CMAKE_CROSSCOMPILING)
-    set_tests_properties(ordina_tre.terminale_fine_prima_della_pausa PROPERTIES DISABLED TRUE LABELS guasto)
-endif()

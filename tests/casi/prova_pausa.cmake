@@ -21,16 +21,15 @@ if(NOT CMAKE_CROSSCOMPILING)
     prova_terminale(prova_pausa pausa_poi_domanda --risposte=a\\n --schermo=a)
     # Ctrl-Z as the pause's key is typed, a hundred runs.
     prova_terminale(prova_pausa pausa_fermata_al_tasto --risposte=a\\n --schermo=a)
-    # Ctrl-D at the pause is the end of input for the read after it. At that
-    # read, Ctrl-Z and going on find the terminal as it was; and the end of
-    # input there leaves the line typed ahead for the shell: the terminal is
-    # given back only once.
+    # Ctrl-D at the pause is the end of input for the read after it; on a
+    # terminal whose end-of-input key is another, that key is, and Ctrl-D is
+    # any key; so is the byte 0 where no key ends the input. At the read after the pause, Ctrl-Z and going on find the
+    # terminal as it was; and the end of input there leaves the line typed
+    # ahead for the shell: the terminal is given back only once.
     prova_terminale(prova_pausa pausa_fine_ingresso --risposte=a\\n --schermo=a)
+    prova_terminale(prova_pausa pausa_fine_altro_tasto --risposte=a\\n --schermo=a)
+    prova_terminale(prova_pausa pausa_ctrl_d_altro_tasto --risposte=a\\n --schermo=a)
+    prova_terminale(prova_pausa pausa_nul_senza_fine --risposte=a\\n --schermo=a)
     prova_terminale(prova_pausa sospesa_dopo_la_pausa --risposte=a\\n --schermo=a)
     prova_terminale(prova_pausa fine_dopo_la_pausa --risposte=a\\n --schermo=a --dopo=ls\\n)
-endif()
-# FAULTY TODAY, disabled until the console mends it: Ctrl-D at the pause is
-# taken as any key, and the read after it waits for more input.
-if(NOT CMAKE_CROSSCOMPILING)
-    set_tests_properties(prova_pausa.terminale_pausa_fine_ingresso PROPERTIES DISABLED TRUE LABELS guasto)
 endif()

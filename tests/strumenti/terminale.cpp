@@ -533,6 +533,15 @@ std::vector<Caso> casi()
 //   pausa_fine_ingresso
 //                    Ctrl-D at the pause ends it and is the end of input: the
 //                    read after the pause ends the program with status 1
+//   pausa_fine_altro_tasto
+//                    pausa_fine_ingresso on a terminal whose end-of-input key
+//                    is Ctrl-E, typed at the pause
+//   pausa_ctrl_d_altro_tasto
+//                    on that terminal Ctrl-D at the pause is any key: the
+//                    program waits at its next read, where Ctrl-C ends it
+//   pausa_nul_senza_fine
+//                    the same with no end-of-input key, and Ctrl-@ (the byte
+//                    0, which marks a key unset) at the pause
 //   sospesa_dopo_la_pausa
 //                    after the pause's key, at the next read, Ctrl-Z stops the
 //                    program and SIGCONT lets it go on: meanwhile and after,
@@ -587,6 +596,46 @@ int pausaFineIngresso(Prova& p)
     const Fine& fine = p.attendiFine(visto);
     p.verifica(visto == "\r\n\r\n", "after Ctrl-D, the pause's newline and the newline of the end of input", visto);
     return p.concludi(fine, 1, 0);
+}
+
+// The terminal's end-of-input key made another, as stty eof makes it,
+// before the answers are typed.
+void tastoDiFine(Prova& p, cc_t tasto)
+{
+    termios impostazioni{};
+    if (tcgetattr(p.processo->principale(), &impostazioni) != 0)
+        errore("tcgetattr failed");
+    impostazioni.c_cc[VEOF] = tasto;
+    if (tcsetattr(p.processo->principale(), TCSANOW, &impostazioni) != 0)
+        errore("tcsetattr failed");
+}
+
+int pausaFineAltroTasto(Prova& p)
+{
+    tastoDiFine(p, 0x05);
+    if (!p.finoAllaPausa())
+        return p.nonFinita();
+    p.scrivi("\x05");
+    std::string visto;
+    const Fine& fine = p.attendiFine(visto);
+    p.verifica(visto == "\r\n\r\n", "after Ctrl-E, the pause's newline and the newline of the end of input", visto);
+    return p.concludi(fine, 1, 0);
+}
+
+// A key that is not the terminal's end of input, at the pause.
+int pausaTastoNonFine(Prova& p, cc_t fineIngresso, const std::string& tasto)
+{
+    tastoDiFine(p, fineIngresso);
+    if (!p.finoAllaPausa())
+        return p.nonFinita();
+    p.scrivi(tasto);
+    std::string visto = p.attendi("\r\n", 5000);
+    p.verifica(visto == "\r\n", "after the key, only the pause's newline", visto);
+    p.verifica(p.processo->attendiSonno() && !p.processo->finito(),
+               "after the key the program did not wait at its next read");
+    p.scrivi("\x03");
+    std::string dopo;
+    return p.concludi(p.attendiFine(dopo), 0, SIGINT);
 }
 
 // The pause's key, then the program's next read.
@@ -709,6 +758,10 @@ std::vector<Caso> tuttiICasi()
     std::vector<Caso> altri = {
         {"fine_prima_della_pausa", comeSempre, finePrimaDellaPausa},
         {"pausa_fine_ingresso", comeSempre, pausaFineIngresso},
+        {"pausa_fine_altro_tasto", comeSempre, pausaFineAltroTasto},
+        {"pausa_ctrl_d_altro_tasto", comeSempre, [](Prova& p) { return pausaTastoNonFine(p, 0x05, "\x04"); }},
+        {"pausa_nul_senza_fine", comeSempre,
+         [](Prova& p) { return pausaTastoNonFine(p, _POSIX_VDISABLE, std::string(1, '\0')); }},
         {"sospesa_dopo_la_pausa", comeSempre, sospesaDopoLaPausa},
         {"pausa_sospesa_non_bloccante", [](Avvio& a, Prova& p) { a.terminale.nonBloccante = p.nonBloccante = true; },
          [](Prova& p) { return p.pausaSospesa(); }},
