@@ -12,6 +12,10 @@ namespace {
 
 // Without the lock of each call, a thread at a time being all a program
 // has; the platform's name for it comes from the build (CONSOLE_PRENDI).
+// Compiled by hand, with no such name, the plain getc does the same.
+#ifndef CONSOLE_PRENDI
+#define CONSOLE_PRENDI std::getc
+#endif
 int prendi(std::FILE* file)
 {
     return CONSOLE_PRENDI(file);

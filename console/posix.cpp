@@ -3,6 +3,9 @@
 // own sequence, and the pause's one key taken from the terminal, with the
 // signals that would stop or end the program meanwhile made to give the
 // terminal back first.
+// CMake builds this file alone for its system; compiled by hand with
+// console/*.cpp, it is empty on Windows.
+#ifndef _WIN32
 #include "console.h"
 #include "interno.h"
 
@@ -348,3 +351,5 @@ void pausa()
     svuotaUscita();
     ultimaLaPausa = true;
 }
+
+#endif

@@ -3,6 +3,9 @@
 // of the program's texts set and given back, the command processor's CLS
 // and PAUSE, and the window of a program started alone kept open until a
 // key.
+// CMake builds this file alone for its system; compiled by hand with
+// console/*.cpp, it is empty on any other system.
+#ifdef _WIN32
 #include "console.h"
 #include "interno.h"
 
@@ -170,3 +173,5 @@ void pausa()
     }
     ultimaLaPausa = true;
 }
+
+#endif
