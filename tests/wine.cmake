@@ -82,6 +82,8 @@ endfunction()
 # open until one more key.
 add_executable(prova_finestra ${CMAKE_CURRENT_SOURCE_DIR}/prova_finestra.cpp)
 target_link_libraries(prova_finestra PRIVATE console opzioni)
+# A test fixture, not a program: beside the tests, not among the programs.
+set_target_properties(prova_finestra PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 console_windows(prova_finestra FINESTRA "--riga=prima della pausa")
 
 include(trascrizioni.cmake)
