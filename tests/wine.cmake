@@ -91,10 +91,14 @@ include(trascrizioni.cmake)
 # The reader of standard output goes: the program ends with status 1 and the
 # cause told as a pipe that was cut, as on Linux (the line ends in CR LF).
 set(errori_interrotta ${CMAKE_CURRENT_BINARY_DIR}/tabelline.uscita_interrotta.err)
+set(tabelline_exe $<TARGET_FILE:tabelline>)
+if(PROGRAMMI_WINDOWS)
+    set(tabelline_exe ${PROGRAMMI_WINDOWS}/tabelline.exe)
+endif()
 add_test(NAME tabelline.uscita_interrotta
          COMMAND sh -c [[{ printf '2000\n5000\n' | "$1" "$2" 2>"$3"; echo $? >"$3.stato"; } | head -c 100 >/dev/null
                         test "$(cat "$3.stato")" = 1 && test "$(tr -d '\r' <"$3")" = "tabelline: errore di scrittura: pipe interrotta"]]
-                 sh ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tabelline> ${errori_interrotta})
+                 sh ${CMAKE_CROSSCOMPILING_EMULATOR} ${tabelline_exe} ${errori_interrotta})
 
 # The cases share one Wine prefix in the build folder, made before the first
 # of them so that cases running side by side do not race to make it.
