@@ -66,7 +66,8 @@ if(NOT WIN32)
         STATO 1 OPZIONI --cartella=numeri.txt)
 endif()
 
-# Files beyond the reader's 65536-byte block: a block ends after a minus sign, in the leading zeros, in the digits; a bad last token.
+# Files longer than any one read of the file: a read of 4096 or 65536 bytes ends after a minus sign, in the
+# leading zeros, in the digits; a bad last token.
 string(REPEAT "-0000123 " 14000 numeri_lunghi)
 string(REPEAT "-123 " 14000 mostrati_lunghi)
 foreach(nome_e_margine blocco_dopo_il_segno:6 blocco_tra_gli_zeri:4 blocco_tra_le_cifre:0)
