@@ -66,7 +66,7 @@ if(NOT WIN32)
         STATO 1 OPZIONI --cartella=numeri.txt)
 endif()
 
-# Files longer than any one read of the file: a read of 4096 or 65536 bytes ends after a minus sign, in the
+# Files far longer than one read of the file's buffer, with 65536-byte ends after a minus sign, in the
 # leading zeros, in the digits; a bad last token.
 string(REPEAT "-0000123 " 14000 numeri_lunghi)
 string(REPEAT "-123 " 14000 mostrati_lunghi)
