@@ -33,6 +33,14 @@ extern BufferUscita uscitaStandard;
 // on standard error).
 void passaOltre(BufferUscita& uscita);
 
+// One character into the buffer, which hands its bytes on first when full.
+inline void aggiungiCarattere(BufferUscita& uscita, char carattere)
+{
+    if (uscita.posizione == uscita.fine)
+        passaOltre(uscita);
+    *uscita.posizione++ = carattere;
+}
+
 // One value for a placeholder: %d and %2d take an integer, %s a word, %.2f a
 // real. Only the member that tipo names holds a value.
 struct Argomento {

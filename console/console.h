@@ -89,10 +89,7 @@ void svuotaUscita();
 // Come putchar(carattere): un carattere.
 inline void scriviCarattere(char carattere)
 {
-    dettaglio::BufferUscita& uscita = dettaglio::uscitaStandard;
-    if (uscita.posizione == uscita.fine)
-        dettaglio::passaOltre(uscita);
-    *uscita.posizione++ = carattere;
+    dettaglio::aggiungiCarattere(dettaglio::uscitaStandard, carattere);
 }
 
 // Come printf(formato, ...): il testo, con i segnaposto riempiti.

@@ -34,7 +34,7 @@ bool riempi(BufferIngresso& ingresso)
     if (ingresso.errore != 0 || ingresso.finito)
         return false;
     if (ingresso.legata != nullptr)
-        svuota(*ingresso.legata);
+        passaOltre(*ingresso.legata);
     errno = 0;
     const long letti = ingresso.sorgente(ingresso.da, ingresso.area, sizeof ingresso.area);
     if (letti > 0) {
@@ -42,14 +42,18 @@ bool riempi(BufferIngresso& ingresso)
         ingresso.fine = ingresso.area + letti;
         return true;
     }
-    if (letti == 0) {
+    if (letti == 0)
         ingresso.finito = true;
-    } else {
-        ingresso.errore = errno != 0 ? errno : EIO;
-        if (ingresso.segnalaErrori)
-            segnalaErrore("errore di lettura", causaDiErrore(ingresso.errore));
-    }
+    else
+        segnaErrore(ingresso, errno != 0 ? errno : EIO);
     return false;
+}
+
+void segnaErrore(BufferIngresso& ingresso, int numero)
+{
+    ingresso.errore = numero;
+    if (ingresso.segnalaErrori)
+        segnalaErrore("errore di lettura", causaDiErrore(numero));
 }
 
 namespace {
@@ -118,10 +122,8 @@ bool realeDaTesto(char* testo, char* fineTesto, bool almenoUno, float& valore)
 // The end of input ends the program: the answer that was asked for cannot come.
 [[noreturn]] void fineIngresso(BufferUscita& uscita)
 {
-    if (uscita.posizione == uscita.fine)
-        passaOltre(uscita);
-    *uscita.posizione++ = '\n';
-    svuota(uscita);
+    aggiungiCarattere(uscita, '\n');
+    passaOltre(uscita);
     termina(1);
 }
 

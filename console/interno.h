@@ -46,6 +46,17 @@ void preparaIngresso(BufferIngresso& ingresso, BufferIngresso::Sorgente sorgente
 // cannot be read.
 bool riempi(BufferIngresso& ingresso);
 
+// A failed read of the input, which the pause makes outside the buffer too:
+// its errno kept, and its line on standard error.
+void segnaErrore(BufferIngresso& ingresso, int numero);
+
+// Whether the input may still give something: once it has ended, or cannot
+// be read, the pause takes nothing and waits for nothing.
+inline bool ingressoAperto(const BufferIngresso& ingresso)
+{
+    return !ingresso.finito && ingresso.errore == 0;
+}
+
 // Token input. Each read skips white space and takes one token.
 enum class Esito { letto, malformato, finito };
 
@@ -93,9 +104,6 @@ int prendiCarattere(BufferIngresso& ingresso);
 
 // An output buffer that hands its bytes to destinazione.
 void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione, void* verso);
-
-// Output written so far goes on, and its destination is flushed.
-void svuota(BufferUscita& uscita);
 
 // The program
 

@@ -236,8 +236,7 @@ void leggiTasto()
     if (letti == 0 || (letti == 1 && tastoDiFine(tasto))) {
         ingressoStandard.finito = true;
     } else if (letti < 0) {
-        ingressoStandard.errore = errno;
-        segnalaErrore("errore di lettura", causaDiErrore(errno));
+        segnaErrore(ingressoStandard, errno);
     }
 }
 
@@ -331,16 +330,15 @@ void pulisciSchermo()
 void pausa()
 {
     using namespace dettaglio;
-    // Once the input has ended, the pause takes nothing and waits for nothing.
-    const bool ingressoAperto = !ingressoStandard.finito && ingressoStandard.errore == 0;
-    const bool terminale = ingressoAperto && preparaTasto();
+    const bool aperto = ingressoAperto(ingressoStandard);
+    const bool terminale = aperto && preparaTasto();
 
     scriviTesto("Premere un tasto per continuare . . . ");
     svuotaUscita();
     if (terminale) {
         leggiTasto();
         rilasciaTasto();
-    } else if (ingressoAperto) {
+    } else if (aperto) {
         prendiCarattere(ingressoStandard);
     }
     scriviCarattere('\n');

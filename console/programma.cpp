@@ -50,7 +50,7 @@ namespace {
 void concludi()
 {
     const bool dopoLaPausa = ultimaLaPausa && uscitaStandard.posizione == uscitaStandard.area;
-    svuota(uscitaStandard);
+    passaOltre(uscitaStandard);
     std::fflush(nullptr);
     ripristinaSistema(dopoLaPausa);
 }
@@ -131,7 +131,7 @@ Console console()
 
 void svuotaUscita()
 {
-    dettaglio::svuota(dettaglio::uscitaStandard);
+    dettaglio::passaOltre(dettaglio::uscitaStandard);
 }
 
 void terminaProgramma(int stato)

@@ -34,11 +34,6 @@ void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione
         terminaConErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
 }
 
-void svuota(BufferUscita& uscita)
-{
-    passaOltre(uscita);
-}
-
 namespace {
 
 [[noreturn]] void formatoErrato(const char* formato)

@@ -157,8 +157,8 @@ void pausa()
 {
     using namespace dettaglio;
     svuotaUscita();
-    const bool ingressoAperto = !ingressoStandard.finito && ingressoStandard.errore == 0;
-    if (ingressoAperto && ingressoDaConsole()) {
+    const bool aperto = ingressoAperto(ingressoStandard);
+    if (aperto && ingressoDaConsole()) {
         std::system("PAUSE");
     } else {
         // From a file or a pipe the command processor would take its key where
@@ -166,7 +166,7 @@ void pausa()
         // nothing, and the key is taken here, as on any other system. Once the
         // input has ended nothing is taken.
         std::system("PAUSE <NUL");
-        if (ingressoAperto)
+        if (aperto)
             prendiCarattere(ingressoStandard);
         if (ingressoStandard.errore != 0)
             termina(1);

@@ -2,6 +2,7 @@
 // buffers of their own; the numbers of a text file.
 #include "console.h"
 #include "interno.h"
+#include "in_memoria.h"
 
 #include <gtest/gtest.h>
 
@@ -18,29 +19,6 @@ namespace {
 
 using dettaglio::Esito;
 
-// A text handed to an input buffer a piece at a time, as a pipe or a
-// terminal hands over what has arrived.
-struct Testo {
-    std::string testo;
-    std::size_t pezzo;
-    std::size_t preso = 0;
-};
-
-long daTesto(void* da, char* dove, std::size_t quanti)
-{
-    Testo& sorgente = *static_cast<Testo*>(da);
-    const std::size_t parte = std::min({quanti, sorgente.pezzo, sorgente.testo.size() - sorgente.preso});
-    std::memcpy(dove, sorgente.testo.data() + sorgente.preso, parte);
-    sorgente.preso += parte;
-    return static_cast<long>(parte);
-}
-
-bool versoTesto(void* verso, const char* testo, std::size_t quanti)
-{
-    static_cast<std::string*>(verso)->append(testo, quanti);
-    return true;
-}
-
 // Output into a string, through a buffer of its own.
 struct Uscita {
     std::string testo;
@@ -50,7 +28,7 @@ struct Uscita {
 
     const std::string& finale()
     {
-        dettaglio::svuota(*buffer);
+        dettaglio::passaOltre(*buffer);
         return testo;
     }
 };
@@ -501,7 +479,7 @@ TEST(Testo, KeepsEveryCharacterWrittenOneAtATime)
     std::string scritto;
     dettaglio::BufferUscita& standard = dettaglio::uscitaStandard;
     const dettaglio::BufferUscita::Destinazione destinazione = standard.destinazione;
-    dettaglio::svuota(standard);
+    dettaglio::passaOltre(standard);
     dettaglio::preparaUscita(standard, versoTesto, &scritto);
     std::string atteso;
     for (int i = 0; i < 300000; i++) {
@@ -513,7 +491,7 @@ TEST(Testo, KeepsEveryCharacterWrittenOneAtATime)
             atteso += std::to_string(i) + ' ';
         }
     }
-    dettaglio::svuota(standard);
+    dettaglio::passaOltre(standard);
     dettaglio::preparaUscita(standard, destinazione, nullptr);
     EXPECT_EQ(scritto, atteso);
 }

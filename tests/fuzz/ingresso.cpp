@@ -10,6 +10,7 @@
 // repeat until the end of input. The remaining bytes are the input.
 #include "console.h"
 #include "interno.h"
+#include "../in_memoria.h"
 
 #include <cmath>
 #include <cstddef>
@@ -188,32 +189,6 @@ Atteso carattereAtteso(const std::string& t, std::size_t p)
     return atteso;
 }
 
-// The input handed over a few bytes at a time, so that tokens meet the end
-// of the buffer at every place.
-struct Sorgente {
-    const std::string& testo;
-    std::size_t preso = 0;
-};
-
-long daTesto(void* da, char* dove, std::size_t quanti)
-{
-    Sorgente& sorgente = *static_cast<Sorgente*>(da);
-    std::size_t parte = sorgente.testo.size() - sorgente.preso;
-    if (parte > 7)
-        parte = 7;
-    if (parte > quanti)
-        parte = quanti;
-    std::memcpy(dove, sorgente.testo.data() + sorgente.preso, parte);
-    sorgente.preso += parte;
-    return static_cast<long>(parte);
-}
-
-bool versoTesto(void* verso, const char* testo, std::size_t quanti)
-{
-    static_cast<std::string*>(verso)->append(testo, quanti);
-    return true;
-}
-
 bool stessiBit(float a, float b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
@@ -221,7 +196,9 @@ bool stessiBit(float a, float b)
 
 struct Lettore {
     const std::string& testo;
-    Sorgente sorgente{testo};
+    // The input handed over a few bytes at a time, so that tokens meet the
+    // end of the buffer at every place.
+    Testo sorgente{testo, 7};
     std::string destinazione;
     std::unique_ptr<dettaglio::BufferUscita> uscita = std::make_unique<dettaglio::BufferUscita>();
     std::unique_ptr<dettaglio::BufferIngresso> ingresso = std::make_unique<dettaglio::BufferIngresso>();
@@ -240,7 +217,7 @@ struct Lettore {
     // What the reads and prompts have written so far, taken away.
     std::string scritto()
     {
-        dettaglio::svuota(*uscita);
+        dettaglio::passaOltre(*uscita);
         std::string testoScritto = destinazione;
         destinazione.clear();
         return testoScritto;
