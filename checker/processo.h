@@ -57,19 +57,4 @@ inline bool daFermare(Esecuzione& esecuzione, const Lancio& lancio, std::chrono:
     return true;
 }
 
-// The folder of the running executable.
-std::string cartellaEseguibile();
-
-// The system's own: its programs' output reads as a Windows console's.
-bool suWindows();
-
-// Standard output is a terminal, where colours may show.
-bool uscitaSuTerminale();
-
-// Makes the report's UTF-8 show right on the console, where one needs it.
-void preparaConsole();
-
-// A fresh temporary folder, and its removal with all it holds.
-std::string cartellaTemporanea();
-
 #endif

@@ -4,6 +4,7 @@
 // files, and the input given a line at a time: the next line once the pipe
 // is empty, as FIONREAD tells.
 #include "processo.h"
+#include "sistema.h"
 
 #include <algorithm>
 #include <cerrno>

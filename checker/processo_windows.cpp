@@ -4,6 +4,7 @@
 // crash dialog, and the input given a line at a time: the next line once
 // the pipe is empty, as PeekNamedPipe tells.
 #include "processo.h"
+#include "sistema.h"
 
 #include <algorithm>
 #include <chrono>
