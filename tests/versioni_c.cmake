@@ -1,0 +1,60 @@
+# The plain C version of every exercise (versioni_c/<program>.c), what the
+# course teaches a student to write with printf and scanf, built as a
+# student builds it, with the system's C compiler and no library of the
+# project. Each passes every counted case of the checker: natively with the
+# answers a line at a time and all at once, and in the Windows build, made
+# with MinGW-w64, under Wine. The informative cases that a C version handles
+# (the end of the input) are run and counted too, so that they stay handled.
+enable_language(C)
+
+# versione_c_informativi_<program>: the informative cases its C version passes.
+foreach(programma fusione_array lettere_contate lettere_ordinate parole_crescenti parole_crescenti_breve
+                  parole_discendenti)
+    set(versione_c_informativi_${programma} fine_ingresso)
+endforeach()
+set(versione_c_informativi_grafico_vendite pausa_senza_ingresso)
+set(versione_c_informativi_quattro_in_fila nessun_ingresso)
+set(versione_c_informativi_gara_tuffi fine_ingresso numero_massimo)
+set(versione_c_informativi_esponenti oltre_32_bit due_sessantadue due_sessantatre due_settanta
+    cubo_sotto_il_limite cubo_oltre_il_limite base_massima_al_quadrato base_massima)
+set(versione_c_informativi_somma_numeri somma_oltre_32_bit somma_sotto_32_bit file_vuoto solo_spazi)
+
+get_property(programmi GLOBAL PROPERTY PROGRAMMI)
+foreach(programma ${programmi})
+    set(versione versione_c_${programma})
+    add_executable(${versione} ${PROJECT_SOURCE_DIR}/versioni_c/${programma}.c)
+    set_target_properties(${versione} PROPERTIES OUTPUT_NAME ${programma}
+        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/versioni_c
+        C_STANDARD 11 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+    if(NOT MSVC)
+        target_compile_options(${versione} PRIVATE -Wall -Wextra -Wpedantic
+                               $<$<BOOL:${AVVISI_COME_ERRORI}>:-Werror>)
+    endif()
+
+    set(informativi)
+    foreach(caso ${versione_c_informativi_${programma}})
+        list(APPEND informativi --caso=${caso})
+    endforeach()
+    if(CMAKE_CROSSCOMPILING)
+        if(PROGRAMMI_WINDOWS)
+            set(verifica_exe ${PROGRAMMI_WINDOWS}/verifica.exe)
+        else()
+            set(verifica_exe $<TARGET_FILE:verifica>)
+        endif()
+        set(verifica_c ${CMAKE_CROSSCOMPILING_EMULATOR} ${verifica_exe} ${programma} $<TARGET_FILE:${versione}>)
+        add_test(NAME ${programma}.versione_c_windows COMMAND ${verifica_c})
+        set(prove ${programma}.versione_c_windows)
+        if(informativi)
+            add_test(NAME ${programma}.versione_c_windows_informativi COMMAND ${verifica_c} ${informativi} --tutti)
+            list(APPEND prove ${programma}.versione_c_windows_informativi)
+        endif()
+        set_tests_properties(${prove} PROPERTIES TIMEOUT 300)
+    else()
+        set(verifica_c verifica ${programma} $<TARGET_FILE:${versione}>)
+        add_test(NAME ${programma}.versione_c COMMAND ${verifica_c})
+        add_test(NAME ${programma}.versione_c_tutto_insieme COMMAND ${verifica_c} --ingresso=tutto)
+        if(informativi)
+            add_test(NAME ${programma}.versione_c_informativi COMMAND ${verifica_c} ${informativi} --tutti)
+        endif()
+    endif()
+endforeach()
