@@ -58,3 +58,20 @@ foreach(programma ${programmi})
         endif()
     endif()
 endforeach()
+
+# At a terminal, as a student runs them (strumenti/terminale.cpp): a question
+# is on the screen before its answer is typed, though printf wrote no newline
+# after it; the end of the input ends the program at the next question; the
+# pause written in C waits for Enter and ends with it.
+if(NOT CMAKE_CROSSCOMPILING)
+    function(versione_c_terminale programma caso)
+        add_test(NAME ${programma}.versione_c_terminale_${caso}
+                 COMMAND terminale --programma=$<TARGET_FILE:versione_c_${programma}> --caso=${caso} ${ARGN})
+    endfunction()
+    versione_c_terminale(quattro_in_fila primo_prompt "--schermo=###\\r\\nGIOCATORE 1 => Inserisci colonna (0-6): ")
+    versione_c_terminale(tabelline primo_prompt "--schermo=Inserire un numero intero N: ")
+    versione_c_terminale(ordina_tre fine_due_volte "--schermo=Inserisci il primo numero intero: "
+                         "--risposte=Inserisci il secondo numero intero: ")
+    versione_c_terminale(ordina_tre pausa_invio --risposte=1\\n2\\n3\\n "--schermo=3, 2, 1 \\r\\n\\r\\n")
+    versione_c_terminale(grafico_vendite pausa_invio --risposte=1\\n2\\n3\\n4\\n5\\n6\\n "--schermo=1 mese fa: *\\r\\n")
+endif()
