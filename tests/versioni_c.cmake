@@ -4,7 +4,9 @@
 # project. Each passes every counted case of the checker: natively with the
 # answers a line at a time and all at once, and in the Windows build, made
 # with MinGW-w64, under Wine. The informative cases that a C version handles
-# (the end of the input) are run and counted too, so that they stay handled.
+# (the end of the input, results beyond 32 bits, a numbers file that is not
+# all integers, a full disk) are run and counted too, so that they stay
+# handled.
 enable_language(C)
 
 # versione_c_informativi_<program>: the informative cases its C version passes.
@@ -17,7 +19,12 @@ set(versione_c_informativi_quattro_in_fila nessun_ingresso)
 set(versione_c_informativi_gara_tuffi fine_ingresso numero_massimo)
 set(versione_c_informativi_esponenti oltre_32_bit due_sessantadue due_sessantatre due_settanta
     cubo_sotto_il_limite cubo_oltre_il_limite base_massima_al_quadrato base_massima)
-set(versione_c_informativi_somma_numeri somma_oltre_32_bit somma_sotto_32_bit file_vuoto solo_spazi)
+set(versione_c_informativi_somma_numeri somma_oltre_32_bit somma_sotto_32_bit file_vuoto solo_spazi parola segno_solo)
+# A numbers file that cannot be read, and a full disk, are made on POSIX only.
+if(NOT CMAKE_CROSSCOMPILING)
+    list(APPEND versione_c_informativi_somma_numeri cartella_illeggibile)
+    set(versione_c_informativi_scrivi_leggi_numeri disco_pieno)
+endif()
 
 get_property(programmi GLOBAL PROPERTY PROGRAMMI)
 foreach(programma ${programmi})

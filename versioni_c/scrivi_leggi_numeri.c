@@ -29,7 +29,12 @@ void scriviFile(FILE *file, int numero)
         }
         fprintf(file, "%d ", numero);
     }
-    fclose(file);
+    /* I numeri arrivano davvero sul disco alla chiusura: se il disco è pieno,
+       è fclose a dirlo. */
+    if (fclose(file) != 0) {
+        printf(" Errore durante la scrittura del file. ");
+        exit(1);
+    }
 }
 
 /* Come in scriviFile, il file si apre qui; numero contiene l'ultimo numero

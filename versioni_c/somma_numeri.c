@@ -26,6 +26,13 @@ void leggiFile(FILE *file, int numero)
         printf("%d ", numero);
         somma = somma + numero;
     }
+    /* Se il ciclo si è fermato prima della fine del file, nel file c'è
+       qualcosa che non è un intero (o il file non si legge): la somma non
+       sarebbe quella di tutti i numeri. */
+    if (!feof(file)) {
+        printf("\nErrore durante la lettura del file.");
+        exit(1);
+    }
     fclose(file);
     printf("\nSomma=%lld\n", somma);
 }
