@@ -12,21 +12,24 @@ void rispostaMancante(void)
     exit(1);
 }
 
-/* Al posto di system("PAUSE"), che c'è solo su Windows: si scarta il resto
-   della riga dell'ultima risposta, poi si aspetta Invio. */
+/* Legge fino alla fine della riga: restituisce '\n', o EOF se l'input è
+   terminato prima. */
+int finoAInvio(void)
+{
+    int c = getchar();
+    while (c != '\n' && c != EOF)
+        c = getchar();
+    return c;
+}
+
+/* Al posto di system("PAUSE"), che c'è solo su Windows: prima si scarta il
+   resto della riga dell'ultima risposta (almeno il suo Invio, che scanf lascia
+   da leggere), poi si aspetta un altro Invio. */
 void pausa(void)
 {
-    int c;
-
     printf("Premere Invio per continuare . . . ");
-    do
-        c = getchar();
-    while (c != '\n' && c != EOF);
-    if (c == '\n') {
-        do
-            c = getchar();
-        while (c != '\n' && c != EOF);
-    }
+    if (finoAInvio() != EOF)
+        finoAInvio();
 }
 
 int main(void)
