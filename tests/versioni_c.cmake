@@ -43,12 +43,13 @@ foreach(programma ${programmi})
         list(APPEND informativi --caso=${caso})
     endforeach()
     if(CMAKE_CROSSCOMPILING)
+        # The programs of a package, tested where it was unpacked, are tested
+        # with nothing built: the C versions, which no package holds built,
+        # are not.
         if(PROGRAMMI_WINDOWS)
-            set(verifica_exe ${PROGRAMMI_WINDOWS}/verifica.exe)
-        else()
-            set(verifica_exe $<TARGET_FILE:verifica>)
+            continue()
         endif()
-        set(verifica_c ${CMAKE_CROSSCOMPILING_EMULATOR} ${verifica_exe} ${programma} $<TARGET_FILE:${versione}>)
+        set(verifica_c ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:verifica> ${programma} $<TARGET_FILE:${versione}>)
         add_test(NAME ${programma}.versione_c_windows COMMAND ${verifica_c})
         set(prove ${programma}.versione_c_windows)
         if(informativi)
