@@ -36,6 +36,8 @@ int main(void)
     } while (esponente < 1);
 
     printf("Le potenze di %d elevato a %d sono: ", base, esponente);
+    /* Anche il contatore è un long long: così il ciclo finisce anche quando
+       l'esponente è il più grande int. */
     for (long long i = 1; i <= esponente; i++) {
         /* Oltre LLONG_MAX / base la prossima potenza non sta nei 64 bit. */
         if (potenza > LLONG_MAX / base) {
