@@ -9,7 +9,8 @@
 #   docenti    the teachers' LEGGIMI.txt, the guide (docs/guida.md and, where
 #              a renderer is found, its web page docs/guida.html), the session
 #              files that the guide names and the programs' sources (the .cpp
-#              and .h files of every program's folder and of console/), laid
+#              and .h files of every program's folder and of console/, and
+#              each program's plain C version, versioni_c/<program>.c), laid
 #              out as in the repository, so that every relative link of the
 #              guide, ../<folder>/<file>.cpp, leads to its file.
 # The students' package holds programmi and studenti, the teachers' programmi
@@ -78,6 +79,16 @@ endforeach()
 list(REMOVE_DUPLICATES cartelle_sorgenti)
 install(DIRECTORY ${cartelle_sorgenti} DESTINATION ${cartella_documenti} COMPONENT docenti
         FILES_MATCHING PATTERN "*.cpp" PATTERN "*.h")
+
+# The plain C version of every program, as a student writes it with printf
+# and scanf, in versioni_c/ beside the sources.
+foreach(programma ${programmi})
+    set(versione_c ${PROJECT_SOURCE_DIR}/versioni_c/${programma}.c)
+    if(NOT EXISTS ${versione_c})
+        message(FATAL_ERROR "${programma} has no plain C version: ${versione_c} is missing")
+    endif()
+    install(FILES ${versione_c} DESTINATION ${cartella_documenti}/versioni_c COMPONENT docenti)
+endforeach()
 
 # The guide, its web page and the session files it names, by their paths from
 # the top of the repository.

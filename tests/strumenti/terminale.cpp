@@ -59,6 +59,11 @@
 //                    at the next question the terminal is as it was
 //   fine_due_volte   "5", Ctrl-D, Ctrl-D at the first question: the second
 //                    question is asked and the program ends with status 1
+//   pausa_invio      a pause written in plain C, which waits for Enter: after
+//                    --risposte the screen shows --schermo and then the
+//                    invitation to press Enter; the program waits, a key typed
+//                    is echoed and does not end it, and Enter ends it with
+//                    status 0
 // In every case where the terminal stays, its ECHO, ICANON and ISIG are at
 // the end, and while the program is stopped, as they were before it started,
 // and nothing typed is left on it for the shell.
@@ -91,6 +96,7 @@ using Orologio = std::chrono::steady_clock;
 
 constexpr tcflag_t modiControllati = ECHO | ICANON | ISIG;
 const std::string invito = "Premere un tasto per continuare . . . ";
+const std::string invitoInvio = "Premere Invio per continuare . . . ";
 
 std::string descriviModi(tcflag_t modi)
 {
@@ -452,6 +458,26 @@ struct Prova {
         verifica(dopoFine.find(risposte) != std::string::npos, "the second question is not on the screen", dopoFine);
         return concludi(fine, 1, 0);
     }
+
+    int pausaInvio()
+    {
+        scrivi(risposte);
+        std::string visto = attendi(invitoInvio, 5000);
+        verifica(visto.find(atteso + invitoInvio) != std::string::npos,
+                 "the invitation to press Enter after the expected text", visto);
+        if (fallimenti != 0)
+            return nonFinita();
+        scrivi("x");
+        std::string durante = attendi("", 300);
+        verifica(durante == "x", "a key without Enter is echoed, and nothing else written", durante);
+        verifica(!processo->finito(), "the program did not wait for Enter");
+        // Enter, as the terminal sends it.
+        scrivi("\r");
+        std::string dopoInvio;
+        const Fine& fine = attendiFine(dopoInvio);
+        verifica(dopoInvio == "\r\n", "after Enter, only its newline", dopoInvio);
+        return concludi(fine, 0, 0);
+    }
 };
 
 // A case: how the program is started, and what is done with it.
@@ -493,6 +519,7 @@ std::vector<Caso> casi()
          },
          [](Prova& p) { return p.terminaleAndato(); }},
         {"fine_due_volte", comeSempre, [](Prova& p) { return p.fineDueVolte(); }},
+        {"pausa_invio", comeSempre, [](Prova& p) { return p.pausaInvio(); }},
         {"pausa_bg", [](Avvio& a, Prova&) { a.terminale.comeShell = true; }, [](Prova& p) { return p.pausaBg(); }},
         {"pausa_bg_SIGTTOU_ignorato",
          [](Avvio& a, Prova&) {
