@@ -1,5 +1,5 @@
 # Transcript tests: every case of tests/casi/ (the rows' grammar is in
-# cmake/casi.cmake) becomes the test <program>.<case>, which the runner of
+# casi/righe.cmake) becomes the test <program>.<case>, which the runner of
 # ${comando_trascrizione} runs from the file of cases written here, the one
 # the checker reads.
 #

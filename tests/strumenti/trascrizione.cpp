@@ -11,7 +11,7 @@
 //                [--fifo] [--prima=TEXT] [--pila=KB] [--memoria-scarsa]
 //                [--errori=TEXT] [--come-normale]
 //
-// The options of a case (checker/casi.h) give its input (empty if none),
+// The options of a case (casi/casi.h) give its input (empty if none),
 // its output (compared if given), its status, its files and the files
 // expected afterwards; --casi takes them from a file of cases, and options
 // after it add to them or replace them. Standard error must be exactly
@@ -21,7 +21,7 @@
 //
 // The expected output is always the one written on Linux, and compared byte
 // for byte. --console-windows compares it with a program built for Windows,
-// as the checker does there (checker/confronto.h): CR LF read as LF, the
+// as the checker does there (casi/confronto.h): CR LF read as LF, the
 // screen clear and the pause by their meaning, since the command processor's
 // "CLS" and "PAUSE" write text of their own. Files left behind are still
 // compared byte for byte.

@@ -2,7 +2,7 @@
 # at configure, into one file of cases, <folder>/<program>.casi, with the
 # session and fixture files it names copied beside it into <folder>/<program>/.
 # The checker reads them there; the transcript tests read their own copy.
-# The format is checker/casi.h's: one option a line, a case opened by --caso=.
+# The format is casi/casi.h's: one option a line, a case opened by --caso=.
 #
 # A file of cases declares once what its program writes first, whatever the
 # answers (its banner, fixed lines and first prompts):
@@ -21,7 +21,7 @@
 # .out, byte for byte:
 #   trascrizione_da_file(<program> <case> <status> [runner options])
 # The cases that the guide shows take both from files/<program>/<case>.schermo,
-# the session written as the screen shows it, its answers marked (sessione.h):
+# the session written as the screen shows it, its answers marked (casi/sessione.h):
 #   sessione(<program> <case> <status> [runner options])
 # Each program has one; the guide's test of that program compares the two.
 #
@@ -224,7 +224,7 @@ macro(casi_leggi cartella)
     foreach(casi_programma ${casi_scritti})
         get_property(casi_testo GLOBAL PROPERTY CASI_TESTO_${casi_programma})
         file(WRITE ${casi_cartella}/${casi_programma}.casi
-             "# The cases of ${casi_programma}, written by cmake/casi.cmake from tests/casi/${casi_programma}.cmake.\n\n"
+             "# The cases of ${casi_programma}, written by casi/righe.cmake from tests/casi/${casi_programma}.cmake.\n\n"
              "${casi_testo}")
     endforeach()
 endmacro()
@@ -244,7 +244,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     foreach(casi_libero ${casi_liberi})
         string(REGEX REPLACE "\\..*" "" casi_suo_programma ${casi_libero})
         if(casi_suo_programma IN_LIST CASI_PROGRAMMI AND NOT casi_libero IN_LIST casi_nomi)
-            message(FATAL_ERROR "cmake/casi.cmake marks ${casi_libero}, which no row of tests/casi/ defines")
+            message(FATAL_ERROR "casi/righe.cmake marks ${casi_libero}, which no row of tests/casi/ defines")
         endif()
     endforeach()
     return()
@@ -264,5 +264,5 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DPROJECT_SOURCE_DIR=${PROJECT_SOURCE_D
                         -P ${CMAKE_CURRENT_LIST_FILE}
                 RESULT_VARIABLE casi_esito)
 if(NOT casi_esito EQUAL 0)
-    message(FATAL_ERROR "The files of cases could not be written (cmake/casi.cmake)")
+    message(FATAL_ERROR "The files of cases could not be written (casi/righe.cmake)")
 endif()

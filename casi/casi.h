@@ -73,19 +73,6 @@ std::pair<std::string, std::string> nomeEValore(const std::string& testo);
 
 std::string leggiTutto(const std::filesystem::path& percorso);
 
-// A session file: one run written as the screen shows it (tests/files/*/*.schermo):
-//   {{answer}}                 an answer typed after its prompt, then Enter,
-//                              at the end of its line;
-//   (lo schermo viene pulito)  and the newline after it: the screen clear
-//                              "\x1b[H\x1b[2J", on a line of its own on screen;
-//   ’                          the byte 0x92.
-struct Sessione {
-    std::string ingresso;
-    std::string uscita;
-    std::string schermo;
-};
-Sessione leggiSessione(const std::filesystem::path& percorso);
-
 }
 
 #endif
