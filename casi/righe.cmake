@@ -1,82 +1,52 @@
-# casi.cmake - the rows of tests/casi/ as data: each program's cases written,
+# righe.cmake - the rows of tests/casi/ as data: each program's cases written,
 # at configure, into one file of cases, <folder>/<program>.casi, with the
 # session and fixture files it names copied beside it into <folder>/<program>/.
-# The checker reads them there; the transcript tests read their own copy.
+# The checker reads them there, and so do the transcript tests.
 # The format is casi/casi.h's: one option a line, a case opened by --caso=.
 #
-# A file of cases declares once what its program writes first, whatever the
-# answers (its banner, fixed lines and first prompts):
-#   apertura(<program> <text>)
+# A file of rows holds rows only. It declares once what its program writes
+# first, whatever the answers (its banner, fixed lines and first prompts),
+# and STATO_LIBERO where the exercise leaves the exit status open:
+#   apertura(<program> <text> [STATO_LIBERO])
 # and then each case is one row:
 #   caso(<program> <case> INGRESSO <answers> USCITA <output>... STATO <status>
-#        [OPZIONI <runner option>...])
+#        [OPZIONI <runner option>...] [LIBERO] [SOLO_POSIX])
 # The expected output is the opening followed by the pieces of output, joined;
 # a piece DA_CAPO stands for the opening again, where the program starts over.
 # In place of USCITA and its pieces, COME <other case> expects the whole output
 # of that case, from its session file or its .out file. Answers and output are
 # written as bracket arguments in the runner's escapes (\n \t \r \\ \xHH; a
 # semicolon must be written \x3b), or as "${name}" of such a text. A piece may
-# begin with -- and may hold [; none may be one of the five keywords.
+# begin with -- and may hold [; none may be one of the keywords.
 # Long cases take their input and output from files/<program>/<case>.in and
 # .out, byte for byte:
-#   trascrizione_da_file(<program> <case> <status> [runner options])
+#   trascrizione_da_file(<program> <case> <status> [runner options] [LIBERO] [SOLO_POSIX])
 # The cases that the guide shows take both from files/<program>/<case>.schermo,
 # the session written as the screen shows it, its answers marked (casi/sessione.h):
 #   sessione(<program> <case> <status> [runner options])
 # Each program has one; the guide's test of that program compares the two.
 #
+# A case's marks stand on its row: LIBERO for what the exercise leaves to the
+# implementer (the end of input, a malformed answer, a value beyond the
+# integer range, a failed write the exercise does not report), which the
+# checker shows and counts only when asked; SOLO_POSIX for what holds on
+# POSIX systems only (a symbolic link, a directory read as a file). A row
+# with --collegamento and no SOLO_POSIX stops configuring, as does any word
+# a row does not know.
+#
 # Every argument is read by its index and written out at once: kept in a
 # CMake list, an output holding "[" would merge the options after it.
 #
-# casi_leggi(<folder> <programs>) reads tests/casi/<program>.cmake for each
-# program and writes the files. With casi_per_le_prove set, each case also
-# becomes the test <program>.<case>, run by ${comando_trascrizione}.
+# casi_leggi(<folder> <program>...) reads tests/casi/<program>.cmake for each
+# program, once, and writes the files. Each case is kept in the global
+# property CASI_NOMI as <program>.<case>, its file of cases in CASI_FILE_<program>
+# and its opening in CASI_APERTURA_<program>, for the tests to run them;
+# the session files that the guide shows in SESSIONI_DELLA_GUIDA, as
+# <program>=<file>.
 #
 # Included by the top CMakeLists.txt, it writes the cases of every program
-# into build/bin/casi/ by running itself as a script (cmake -P), where the
-# row files' other calls do nothing; tests/trascrizioni.cmake reads the rows
-# again, for the tests.
-
-if(CMAKE_SCRIPT_MODE_FILE)
-    cmake_minimum_required(VERSION 3.22)
-endif()
-
-# Cases of what the exercise leaves to the implementer: the end of input, a
-# malformed answer (a word for a number, the comma in a vote, a vote beyond
-# the range of a real), a numbers file with no number or a malformed one, a
-# power or a sum beyond the integer range, a word longer than its slot, a
-# failed write of the numbers file, which the exercise does not report. The checker shows them, and counts
-# them only when asked.
-set(casi_liberi
-    quattro_in_fila.colonne_rifiutate quattro_in_fila.nessun_ingresso
-    fusione_array.fine_ingresso
-    disegno_figure.lato_uno_e_risposta_malformata
-    grafico_vendite.pausa_senza_ingresso
-    esponenti.oltre_32_bit esponenti.due_sessantadue esponenti.due_sessantatre esponenti.due_settanta
-    esponenti.cubo_sotto_il_limite esponenti.cubo_oltre_il_limite esponenti.base_massima_al_quadrato
-    esponenti.base_massima
-    lettere_ordinate.fine_ingresso lettere_contate.fine_ingresso
-    parole_discendenti.fine_ingresso parole_crescenti.fine_ingresso parole_crescenti_breve.fine_ingresso
-    scrivi_leggi_numeri.ingresso_finito scrivi_leggi_numeri.disco_pieno
-    somma_numeri.somma_oltre_32_bit somma_numeri.somma_sotto_32_bit somma_numeri.file_vuoto somma_numeri.solo_spazi
-    somma_numeri.parola somma_numeri.cifre_e_lettere somma_numeri.due_segni somma_numeri.segno_solo
-    somma_numeri.oltre_il_massimo somma_numeri.sotto_il_minimo somma_numeri.troppe_cifre
-    somma_numeri.decimale somma_numeri.blocchi_e_token_errato
-    gara_tuffi.virgola gara_tuffi.fuori_dal_campo_dei_reali gara_tuffi.pettorali gara_tuffi.numero_massimo gara_tuffi.fine_ingresso
-    gara_tuffi_semplice.numero_rifiutato
-    parole_discendenti.lunga parole_crescenti.lunga parole_crescenti_breve.lunga
-    lettere_ordinate.lunga lettere_contate.lunga)
-# The same among the rows of the Windows build alone.
-set(casi_liberi_windows quattro_in_fila.ctrl_z_subito quattro_in_fila.ctrl_z_dopo_una_mossa)
-# And among those of the other systems alone.
-set(casi_liberi_posix somma_numeri.cartella_illeggibile)
-if(WIN32)
-    list(APPEND casi_liberi ${casi_liberi_windows})
-else()
-    list(APPEND casi_liberi ${casi_liberi_posix})
-endif()
-# Programs whose exercise leaves the exit status to the implementer.
-set(programmi_stato_libero quattro_in_fila grafico_vendite parole_crescenti parole_crescenti_breve)
+# into build/bin/casi/; it may also be included by a script (cmake -P), as
+# the tests of the rows do.
 
 # One line of the file of cases: a raw newline in a text is its escape.
 function(casi_riga variabile testo)
@@ -94,30 +64,39 @@ function(casi_opzione_file variabile programma opzione percorso)
     set(${variabile} "${${variabile}}" PARENT_SCOPE)
 endfunction()
 
-# The end of every row: the case's marks, its text added to its program's
-# file, and its test.
-function(casi_registra programma nome blocco)
-    if("${programma}.${nome}" IN_LIST casi_liberi)
+# The end of every row: the case's marks, and its text added to its
+# program's file.
+function(casi_registra programma nome blocco libero solo_posix)
+    get_property(nomi GLOBAL PROPERTY CASI_NOMI)
+    if("${programma}.${nome}" IN_LIST nomi)
+        message(FATAL_ERROR "${programma}.${nome}: a second case of that name")
+    endif()
+    if(blocco MATCHES "(^|\n)--collegamento=" AND NOT solo_posix)
+        message(FATAL_ERROR "${programma}.${nome}: a symbolic link holds on POSIX only: mark the row SOLO_POSIX")
+    endif()
+    if(libero)
         string(APPEND blocco "--libero\n")
     endif()
-    if(programma IN_LIST programmi_stato_libero)
+    get_property(stato_libero GLOBAL PROPERTY CASI_STATO_LIBERO_${programma})
+    if(stato_libero)
         string(APPEND blocco "--stato-libero\n")
     endif()
-    # A symbolic link, or a directory that opens as a file, is POSIX's.
-    if(blocco MATCHES "\n--collegamento=" OR "${programma}.${nome}" STREQUAL "somma_numeri.cartella_illeggibile")
+    if(solo_posix)
         string(APPEND blocco "--solo-posix\n")
     endif()
     set_property(GLOBAL APPEND_STRING PROPERTY CASI_TESTO_${programma} "--caso=${nome}\n${blocco}\n")
-    set_property(GLOBAL APPEND PROPERTY CASI_PROGRAMMI ${programma})
     set_property(GLOBAL APPEND PROPERTY CASI_NOMI ${programma}.${nome})
-    if(casi_per_le_prove)
-        add_test(NAME ${programma}.${nome}
-                 COMMAND ${comando_trascrizione} --programma=$<TARGET_FILE:${programma}>
-                         --casi=${casi_cartella}/${programma}.casi --caso=${nome})
-    endif()
 endfunction()
 
 function(apertura programma testo)
+    if(ARGC GREATER 3 OR (ARGC EQUAL 3 AND NOT ARGV2 STREQUAL "STATO_LIBERO"))
+        message(FATAL_ERROR "apertura(${programma} <text> [STATO_LIBERO]): unknown word after the text")
+    endif()
+    set_property(GLOBAL PROPERTY CASI_STATO_LIBERO_${programma} OFF)
+    if(ARGC EQUAL 3)
+        set_property(GLOBAL PROPERTY CASI_STATO_LIBERO_${programma} ON)
+    endif()
+    set_property(GLOBAL PROPERTY CASI_APERTURA_${programma} "${testo}")
     set(apertura_${programma} "${testo}" PARENT_SCOPE)
 endfunction()
 
@@ -134,12 +113,22 @@ function(caso programma nome)
     set(come "")
     set(uscita "${apertura_${programma}}")
     set(opzioni "")
-    set(fuori OFF)
+    set(fuori "")
+    set(libero OFF)
+    set(solo_posix OFF)
     math(EXPR ultimo "${ARGC} - 1")
     foreach(i RANGE 2 ${ultimo})
         if(ARGV${i} IN_LIST parole_chiave)
             set(parola ${ARGV${i}})
             set(data_${parola} ON)
+        elseif(ARGV${i} STREQUAL "LIBERO" OR ARGV${i} STREQUAL "SOLO_POSIX")
+            # The marks close the row.
+            set(parola MARCHI)
+            if(ARGV${i} STREQUAL "LIBERO")
+                set(libero ON)
+            else()
+                set(solo_posix ON)
+            endif()
         elseif(parola STREQUAL "INGRESSO")
             set(ingresso "${ARGV${i}}")
             math(EXPR risposte "${risposte} + 1")
@@ -151,17 +140,26 @@ function(caso programma nome)
             endif()
         elseif(parola STREQUAL "COME" AND come STREQUAL "")
             set(come "${ARGV${i}}")
-        elseif(parola STREQUAL "STATO")
+        elseif(parola STREQUAL "STATO" AND stati EQUAL 0)
             set(stato "${ARGV${i}}")
             math(EXPR stati "${stati} + 1")
         elseif(parola STREQUAL "OPZIONI")
             casi_riga(opzioni "${ARGV${i}}")
-        else()
-            set(fuori ON)
+        elseif(fuori STREQUAL "")
+            set(fuori "${ARGV${i}}")
         endif()
     endforeach()
-    if(fuori OR NOT risposte EQUAL 1 OR NOT stati EQUAL 1 OR NOT stato MATCHES "^[0-9]+$"
-       OR (data_USCITA AND data_COME) OR NOT (data_USCITA OR data_COME) OR (data_COME AND come STREQUAL ""))
+    if(NOT fuori STREQUAL "")
+        message(FATAL_ERROR "caso(${programma} ${nome}): a word out of place: ${fuori} "
+                            "(the marks are LIBERO and SOLO_POSIX, after everything else)")
+    endif()
+    if(NOT risposte EQUAL 1)
+        message(FATAL_ERROR "caso(${programma} ${nome}): INGRESSO takes one text of answers, not ${risposte}")
+    endif()
+    if(NOT stati EQUAL 1 OR NOT stato MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "caso(${programma} ${nome}): STATO takes one status, a number from 0 up")
+    endif()
+    if((data_USCITA AND data_COME) OR NOT (data_USCITA OR data_COME) OR (data_COME AND come STREQUAL ""))
         message(FATAL_ERROR "caso(${programma} ${nome}): expected INGRESSO <answers>, USCITA <output>... "
                             "or COME <case>, STATO <status>, and then OPZIONI <runner option>... if any")
     endif()
@@ -178,23 +176,37 @@ function(caso programma nome)
         casi_riga(blocco "--uscita=${uscita}")
     endif()
     casi_riga(blocco "--stato=${stato}")
-    casi_registra(${programma} ${nome} "${blocco}${opzioni}")
+    casi_registra(${programma} ${nome} "${blocco}${opzioni}" ${libero} ${solo_posix})
 endfunction()
 
 # A case whose input and output are files: the two options that name them,
 # the status, then the row's own options (which hold no [ or ;, so that they
-# pass through a call whole).
+# pass through a call whole) and its marks.
 function(casi_da_file programma caso stato opzione_ingresso ingresso opzione_uscita uscita)
+    if(NOT stato MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "${programma}.${caso}: the status is a number from 0 up, not ${stato}")
+    endif()
     set(blocco "")
     casi_opzione_file(blocco ${programma} ${opzione_ingresso} ${ingresso})
     casi_opzione_file(blocco ${programma} ${opzione_uscita} ${uscita})
     casi_riga(blocco "--stato=${stato}")
+    set(libero OFF)
+    set(solo_posix OFF)
     set(i 7)
     while(i LESS ARGC)
-        casi_riga(blocco "${ARGV${i}}")
+        if(ARGV${i} STREQUAL "LIBERO")
+            set(libero ON)
+        elseif(ARGV${i} STREQUAL "SOLO_POSIX")
+            set(solo_posix ON)
+        elseif(NOT ARGV${i} MATCHES "^--" OR libero OR solo_posix)
+            message(FATAL_ERROR "${programma}.${caso}: a word out of place: ${ARGV${i}} "
+                                "(runner options begin with --; the marks LIBERO and SOLO_POSIX come last)")
+        else()
+            casi_riga(blocco "${ARGV${i}}")
+        endif()
         math(EXPR i "${i} + 1")
     endwhile()
-    casi_registra(${programma} ${caso} "${blocco}")
+    casi_registra(${programma} ${caso} "${blocco}" ${libero} ${solo_posix})
 endfunction()
 
 function(trascrizione_da_file programma caso stato)
@@ -205,64 +217,23 @@ endfunction()
 function(sessione programma caso stato)
     set(file ${PROJECT_SOURCE_DIR}/tests/files/${programma}/${caso}.schermo)
     casi_da_file(${programma} ${caso} ${stato} --ingresso-sessione ${file} --uscita-sessione ${file} ${ARGN})
-    if(casi_per_le_prove)
-        set_property(GLOBAL APPEND PROPERTY SESSIONI_DELLA_GUIDA ${programma}=${file})
-    endif()
+    set_property(GLOBAL APPEND PROPERTY SESSIONI_DELLA_GUIDA ${programma}=${file})
 endfunction()
 
-# Reads the files of cases of the given programs and writes their data into
-# the folder. A macro: the openings stay visible to the includer.
-macro(casi_leggi cartella)
+# Reads the files of rows of the given programs and writes their cases into
+# the folder. A function: what the rows set stays in it.
+function(casi_leggi cartella)
     set(casi_cartella ${cartella})
-    set_property(GLOBAL PROPERTY CASI_PROGRAMMI "")
     foreach(casi_programma ${ARGN})
         set_property(GLOBAL PROPERTY CASI_TESTO_${casi_programma} "")
         include(${PROJECT_SOURCE_DIR}/tests/casi/${casi_programma}.cmake)
-    endforeach()
-    get_property(casi_scritti GLOBAL PROPERTY CASI_PROGRAMMI)
-    list(REMOVE_DUPLICATES casi_scritti)
-    foreach(casi_programma ${casi_scritti})
         get_property(casi_testo GLOBAL PROPERTY CASI_TESTO_${casi_programma})
+        if(casi_testo STREQUAL "")
+            message(FATAL_ERROR "tests/casi/${casi_programma}.cmake: no case of ${casi_programma}")
+        endif()
         file(WRITE ${casi_cartella}/${casi_programma}.casi
              "# The cases of ${casi_programma}, written by casi/righe.cmake from tests/casi/${casi_programma}.cmake.\n\n"
              "${casi_testo}")
+        set_property(GLOBAL PROPERTY CASI_FILE_${casi_programma} ${casi_cartella}/${casi_programma}.casi)
     endforeach()
-endmacro()
-
-if(CMAKE_SCRIPT_MODE_FILE)
-    # Run as a script of its own at configure: the rows' files make no test
-    # and no target here, whatever else they hold beside their rows.
-    foreach(comando add_test add_executable target_link_libraries target_compile_definitions
-                    set_target_properties set_tests_properties prova_terminale console_windows)
-        cmake_language(EVAL CODE "function(${comando})\nendfunction()")
-    endforeach()
-    string(REPLACE "|" ";" CASI_PROGRAMMI "${CASI_PROGRAMMI}")
-    casi_leggi(${CASI_CARTELLA} ${CASI_PROGRAMMI})
-    # A case marked as left to the implementer that no row defines is a
-    # misspelt or renamed case, which the checker would then count.
-    get_property(casi_nomi GLOBAL PROPERTY CASI_NOMI)
-    foreach(casi_libero ${casi_liberi})
-        string(REGEX REPLACE "\\..*" "" casi_suo_programma ${casi_libero})
-        if(casi_suo_programma IN_LIST CASI_PROGRAMMI AND NOT casi_libero IN_LIST casi_nomi)
-            message(FATAL_ERROR "casi/righe.cmake marks ${casi_libero}, which no row of tests/casi/ defines")
-        endif()
-    endforeach()
-    return()
-endif()
-
-# The cases of every program, beside the programs and the checker, written
-# by this file run as a script, apart from this configuration; again
-# whenever a file of rows or of fixtures changes.
-get_property(casi_programmi GLOBAL PROPERTY PROGRAMMI)
-string(REPLACE ";" "|" casi_elenco "${casi_programmi}")
-file(GLOB_RECURSE casi_sorgenti CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/casi/*.cmake
-     ${PROJECT_SOURCE_DIR}/tests/files/*)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_FILE})
-execute_process(COMMAND ${CMAKE_COMMAND} -DPROJECT_SOURCE_DIR=${PROJECT_SOURCE_DIR}
-                        -DCASI_CARTELLA=${CMAKE_BINARY_DIR}/bin/casi "-DCASI_PROGRAMMI=${casi_elenco}"
-                        -DCMAKE_CROSSCOMPILING=${CMAKE_CROSSCOMPILING} -DWIN32=${WIN32}
-                        -P ${CMAKE_CURRENT_LIST_FILE}
-                RESULT_VARIABLE casi_esito)
-if(NOT casi_esito EQUAL 0)
-    message(FATAL_ERROR "The files of cases could not be written (casi/righe.cmake)")
-endif()
+endfunction()
