@@ -1,11 +1,9 @@
 // casi.cpp - the options of a case, read from a command line or a file of cases.
 #include "casi.h"
-#include "sessione.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
+
+#include "sessione.h"
 
 namespace fs = std::filesystem;
 
@@ -13,168 +11,118 @@ namespace dati {
 
 namespace {
 
-int valoreEsadecimale(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-int numero(const std::string& nome, const std::string& dato)
-{
-    char* fine = nullptr;
-    errno = 0;
-    long valore = std::strtol(dato.c_str(), &fine, 10);
-    if (dato.empty() || *fine != '\0' || errno != 0 || valore < 0 || valore > 1000000000)
-        throw ErroreDati(nome + " vuole un numero da 0 in su, non: " + dato);
-    return static_cast<int>(valore);
-}
-
 fs::path relativo(const fs::path& base, const std::string& nome)
 {
     fs::path percorso(nome);
     return percorso.is_absolute() || base.empty() ? percorso : base / percorso;
 }
 
+// A name of the case's own folder: relative, and never out of it.
+std::string nomeNellaCartella(const std::string& opzione, const std::string& nome)
+{
+    const fs::path percorso(nome);
+    bool fuori = nome.empty() || percorso.is_absolute() || percorso.has_root_name();
+    for (const fs::path& parte : percorso)
+        fuori = fuori || parte == "..";
+    if (fuori)
+        throw ErroreDati(opzione + " vuole il nome di un file della cartella del caso, non: " + nome);
+    return nome;
 }
 
-std::string decodifica(const std::string& testo)
+std::vector<Opzione> opzioniDelCaso(Caso& caso, const fs::path& base)
 {
-    std::string risultato;
-    for (std::size_t i = 0; i < testo.size(); i++) {
-        if (testo[i] != '\\') {
-            risultato += testo[i];
-            continue;
-        }
-        if (++i == testo.size())
-            throw ErroreDati("\\ alla fine di: " + testo);
-        switch (testo[i]) {
-        case 'n': risultato += '\n'; break;
-        case 't': risultato += '\t'; break;
-        case 'r': risultato += '\r'; break;
-        case '\\': risultato += '\\'; break;
-        case 'x': {
-            int alto = i + 1 < testo.size() ? valoreEsadecimale(testo[i + 1]) : -1;
-            int basso = i + 2 < testo.size() ? valoreEsadecimale(testo[i + 2]) : -1;
-            if (alto < 0 || basso < 0)
-                throw ErroreDati("\\x vuole due cifre esadecimali in: " + testo);
-            risultato += static_cast<char>(alto * 16 + basso);
-            i += 2;
-            break;
-        }
-        default:
-            throw ErroreDati(std::string("sequenza sconosciuta \\") + testo[i] + " in: " + testo);
-        }
-    }
-    return risultato;
+    // A later input or output replaces an earlier one, so a case may reuse another's files.
+    auto ingresso = [&caso](std::string testo) { caso.ingresso = std::move(testo), caso.conIngresso = true; };
+    auto uscita = [&caso](std::string testo) { caso.uscita = std::move(testo), caso.conUscita = true; };
+    auto coppia = [](const std::string& opzione, auto& elenco, bool decodificato) {
+        return Opzione{opzione, true, [opzione, &elenco, decodificato](const std::string& valore) {
+                           auto [chi, contenuto] = nomeEValore(valore);
+                           elenco.emplace_back(nomeNellaCartella(opzione, chi),
+                                               decodificato ? decodifica(contenuto) : contenuto);
+                       }};
+    };
+    auto nome = [](const std::string& opzione, std::vector<std::string>& elenco) {
+        return Opzione{opzione, true, [opzione, &elenco](const std::string& valore) {
+                           elenco.push_back(nomeNellaCartella(opzione, valore));
+                       }};
+    };
+    auto interruttore = [](const std::string& opzione, bool& valore) {
+        return Opzione{opzione, false, [&valore](const std::string&) { valore = true; }};
+    };
+    return {
+        {"--caso", true, [&caso](const std::string& valore) { caso.nome = valore; }},
+        {"--ingresso", true, [=](const std::string& valore) { ingresso(decodifica(valore)); }},
+        {"--ingresso-file", true, [=](const std::string& valore) { ingresso(leggiTutto(relativo(base, valore))); }},
+        {"--ingresso-sessione", true,
+         [=](const std::string& valore) { ingresso(leggiSessione(relativo(base, valore)).ingresso); }},
+        {"--uscita", true, [=](const std::string& valore) { uscita(decodifica(valore)); }},
+        {"--uscita-file", true, [=](const std::string& valore) { uscita(leggiTutto(relativo(base, valore))); }},
+        {"--uscita-sessione", true,
+         [=](const std::string& valore) { uscita(leggiSessione(relativo(base, valore)).uscita); }},
+        {"--stato", true,
+         [&caso](const std::string& valore) { caso.stato = static_cast<int>(intero("--stato", valore, 0, 255)); }},
+        {"--limite", true,
+         [&caso](const std::string& valore) {
+             caso.limite = static_cast<int>(intero("--limite", valore, 1, 1000000));
+         }},
+        coppia("--file", caso.file, true),
+        nome("--cartella", caso.cartelle),
+        coppia("--collegamento", caso.collegamenti, false),
+        coppia("--atteso", caso.attesi, true),
+        nome("--assente", caso.assenti),
+        interruttore("--libero", caso.libero),
+        interruttore("--stato-libero", caso.statoLibero),
+        interruttore("--solo-posix", caso.soloPosix),
+    };
 }
 
-std::pair<std::string, std::string> nomeEValore(const std::string& testo)
-{
-    std::size_t uguale = testo.find('=');
-    if (uguale == std::string::npos || uguale == 0)
-        throw ErroreDati("atteso NOME=VALORE, non: " + testo);
-    return {testo.substr(0, uguale), testo.substr(uguale + 1)};
-}
-
-std::string leggiTutto(const fs::path& percorso)
-{
-    std::ifstream file(percorso, std::ios::binary);
-    if (!file)
-        throw ErroreDati("non si legge il file " + percorso.string());
-    std::ostringstream contenuto;
-    contenuto << file.rdbuf();
-    return contenuto.str();
 }
 
 bool applicaOpzione(Caso& caso, const std::string& opzione, const fs::path& base)
 {
-    const std::size_t uguale = opzione.find('=');
-    const std::string nome = opzione.substr(0, uguale);
-    const bool conValore = uguale != std::string::npos;
-    const std::string valore = conValore ? opzione.substr(uguale + 1) : "";
-    auto richiedi = [&](bool vuole) {
-        if (vuole != conValore)
-            throw ErroreDati(vuole ? "l'opzione " + nome + " vuole un valore"
-                                   : "l'opzione " + nome + " non prende valori");
-    };
-    // A later input or output replaces an earlier one, so a case may reuse another's files.
-    auto ingresso = [&](std::string testo) { caso.ingresso = std::move(testo), caso.conIngresso = true; };
-    auto uscita = [&](std::string testo) { caso.uscita = std::move(testo), caso.conUscita = true; };
-    auto coppia = [&](auto& elenco, bool decodificato) {
-        auto [chi, contenuto] = nomeEValore(valore);
-        elenco.emplace_back(chi, decodificato ? decodifica(contenuto) : contenuto);
-    };
-    const bool interruttore = nome == "--libero" || nome == "--stato-libero" || nome == "--solo-posix";
-    if (nome.empty())
+    switch (applica(opzioniDelCaso(caso, base), opzione)) {
+    case Applicata::si:
+        return true;
+    case Applicata::sconosciuta:
         return false;
-    richiedi(!interruttore);
-    if (nome == "--caso")
-        caso.nome = valore;
-    else if (nome == "--ingresso")
-        ingresso(decodifica(valore));
-    else if (nome == "--ingresso-file")
-        ingresso(leggiTutto(relativo(base, valore)));
-    else if (nome == "--ingresso-sessione")
-        ingresso(leggiSessione(relativo(base, valore)).ingresso);
-    else if (nome == "--uscita")
-        uscita(decodifica(valore));
-    else if (nome == "--uscita-file")
-        uscita(leggiTutto(relativo(base, valore)));
-    else if (nome == "--uscita-sessione")
-        uscita(leggiSessione(relativo(base, valore)).uscita);
-    else if (nome == "--stato")
-        caso.stato = numero(nome, valore);
-    else if (nome == "--limite")
-        caso.limite = numero(nome, valore);
-    else if (nome == "--file")
-        coppia(caso.file, true);
-    else if (nome == "--cartella")
-        caso.cartelle.push_back(valore);
-    else if (nome == "--collegamento")
-        coppia(caso.collegamenti, false);
-    else if (nome == "--atteso")
-        coppia(caso.attesi, true);
-    else if (nome == "--assente")
-        caso.assenti.push_back(valore);
-    else if (nome == "--libero")
-        caso.libero = true;
-    else if (nome == "--stato-libero")
-        caso.statoLibero = true;
-    else if (nome == "--solo-posix")
-        caso.soloPosix = true;
-    else
-        return false;
-    return true;
+    case Applicata::senzaValore:
+        throw ErroreDati("l'opzione " + nomeDi(opzione) + " vuole un valore, come " + nomeDi(opzione) + "=...");
+    case Applicata::conValore:
+        break;
+    }
+    throw ErroreDati("l'opzione " + nomeDi(opzione) + " non prende valori: " + opzione);
 }
 
 void completa(const Caso& caso)
 {
     const std::string chi = caso.nome.empty() ? "" : "il caso " + caso.nome + ": ";
-    if (!caso.conIngresso || !caso.conUscita || caso.stato < 0)
-        throw ErroreDati(chi + "mancano l'ingresso, l'uscita o lo stato di uscita (--stato)");
+    if (!caso.conIngresso)
+        throw ErroreDati(chi + "manca l'ingresso (--ingresso, --ingresso-file o --ingresso-sessione)");
+    if (!caso.conUscita)
+        throw ErroreDati(chi + "manca l'uscita attesa (--uscita, --uscita-file o --uscita-sessione)");
+    if (caso.stato < 0)
+        throw ErroreDati(chi + "manca lo stato di uscita (--stato)");
 }
 
-std::vector<Caso> leggiCasi(const fs::path& file)
+std::vector<Caso> leggiCasi(std::istream& testo, const std::string& nome, const fs::path& base)
 {
-    std::ifstream testo(file, std::ios::binary);
-    if (!testo)
-        throw ErroreDati("non si legge il file dei casi " + file.string());
-    const fs::path base = file.parent_path();
     std::vector<Caso> elenco;
     std::string riga;
     int numeroRiga = 0;
+    // Where the case being read began: a case that lacks an option is told there.
+    int inizioCaso = 0;
     auto chiudi = [&] {
-        if (!elenco.empty())
-            completa(elenco.back());
+        if (!elenco.empty()) {
+            try {
+                completa(elenco.back());
+            } catch (const ErroreDati& e) {
+                throw ErroreDati(nome + ":" + std::to_string(inizioCaso) + ": " + e.what());
+            }
+        }
     };
-    try {
-        while (std::getline(testo, riga)) {
-            numeroRiga++;
+    while (std::getline(testo, riga)) {
+        numeroRiga++;
+        try {
             if (!riga.empty() && riga.back() == '\r')
                 riga.pop_back();
             if (riga.empty() || riga[0] == '#')
@@ -182,16 +130,35 @@ std::vector<Caso> leggiCasi(const fs::path& file)
             if (riga.compare(0, 7, "--caso=") == 0) {
                 chiudi();
                 elenco.emplace_back();
+                inizioCaso = numeroRiga;
+                if (riga.size() == 7)
+                    throw ErroreDati("--caso= vuole il nome del caso");
             } else if (elenco.empty())
-                throw ErroreDati("un'opzione prima del primo --caso=");
+                throw ErroreDati("un'opzione prima del primo --caso=NOME: " + riga);
             if (!applicaOpzione(elenco.back(), riga, base))
-                throw ErroreDati("opzione sconosciuta: " + riga.substr(0, riga.find('=')));
+                throw ErroreDati("opzione sconosciuta: " + nomeDi(riga));
+            for (std::size_t i = 0; inizioCaso == numeroRiga && i + 1 < elenco.size(); i++)
+                if (elenco[i].nome == elenco.back().nome)
+                    throw ErroreDati("un secondo caso di nome " + elenco.back().nome);
+        } catch (const ErroreDati& e) {
+            const std::string messaggio = e.what();
+            if (messaggio.compare(0, nome.size() + 1, nome + ":") == 0)
+                throw;
+            throw ErroreDati(nome + ":" + std::to_string(numeroRiga) + ": " + messaggio);
         }
-        chiudi();
-    } catch (const ErroreDati& e) {
-        throw ErroreDati(file.string() + ":" + std::to_string(numeroRiga) + ": " + e.what());
     }
+    chiudi();
+    if (elenco.empty())
+        throw ErroreDati(nome + ": nessun caso: il file non ha righe --caso=NOME");
     return elenco;
+}
+
+std::vector<Caso> leggiCasi(const fs::path& file)
+{
+    std::ifstream testo(file, std::ios::binary);
+    if (!testo)
+        throw ErroreDati("non si legge il file dei casi " + file.string());
+    return leggiCasi(testo, file.string(), file.parent_path());
 }
 
 }

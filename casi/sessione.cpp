@@ -1,7 +1,7 @@
 // sessione.cpp - a session file read as the input, the output and the screen of its run.
 #include "sessione.h"
 
-#include "casi.h"
+#include "testo.h"
 
 namespace fs = std::filesystem;
 
