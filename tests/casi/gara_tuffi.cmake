@@ -48,6 +48,19 @@ caso(gara_tuffi pettorali INGRESSO [[3\n0\n-1\n4\nabc\n3\n1 1 1 1 1\n1\n6 7 8 9 
     [[\nInserire il numero di pettorale del 3 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 3 punteggio 12.00.\n]]
     "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0 LIBERO)
 
+# Each refused bib alone, at the second diver of two: 0, -1 and N + 1 bring back the prompt with its
+# newline and the same ordinal, and the bib given next is the one shown.
+foreach(nome_e_pettorale pettorale_zero:0 pettorale_negativo:-1 pettorale_oltre_n:3)
+    string(REPLACE ":" ";" nome_e_pettorale ${nome_e_pettorale})
+    list(GET nome_e_pettorale 0 nome)
+    list(GET nome_e_pettorale 1 pettorale)
+    caso(gara_tuffi ${nome} INGRESSO "2\\n2\\n6 7 8 9 10\\n${pettorale}\\n1\\n5 5 5 5 5\\n"
+        USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 2: ]] "${voti}" [[Tuffatore n. 2 punteggio 48.00.\n]]
+        [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 2: ]]
+        [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 2: ]] "${voti}" [[Tuffatore n. 1 punteggio 30.00.\n]]
+        "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 2\n]] "${riga}" STATO 0)
+endforeach()
+
 # A diver count of 0 or less is asked again, without a newline in front.
 caso(gara_tuffi numero_rifiutato INGRESSO [[0\n-5\n1\n1\n6 7 8 9 10\n]]
     USCITA [[Inserire il numero di tuffatori partecipanti alla gara: Inserire il numero di tuffatori partecipanti alla gara: ]]

@@ -11,6 +11,18 @@ trascrizione_da_file(quattro_in_fila vittoria_giocatore_2 0)
 trascrizione_da_file(quattro_in_fila pareggio 0)
 trascrizione_da_file(quattro_in_fila vittoria_alla_mossa_42 0)
 
+# Each refusal alone, in a match played to its end: -1 at player 1's first prompt, 7 at player 2's,
+# and column 0, full after six discs, asked for the seventh time; the same player is asked again, the
+# board unchanged.
+trascrizione_da_file(quattro_in_fila colonna_meno_uno 0)
+trascrizione_da_file(quattro_in_fila colonna_sette 0)
+trascrizione_da_file(quattro_in_fila colonna_piena 0)
+
+# Four discs of player 1 on a diagonal only, each way, on the 11th move: no win, the match goes on until
+# player 1 fills a column.
+trascrizione_da_file(quattro_in_fila diagonale 0)
+trascrizione_da_file(quattro_in_fila diagonale_discendente 0)
+
 # A full column, -1, 7 and a malformed token are refused with the same prompt; then the input ends in the middle of the match.
 trascrizione_da_file(quattro_in_fila colonne_rifiutate 1 LIBERO)
 
