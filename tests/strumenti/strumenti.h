@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "casi.h"
 #include "testo.h"
 
 [[noreturn]] inline void errore(const std::string& messaggio)
@@ -40,11 +41,18 @@ auto oEsci(Funzione&& funzione) -> decltype(funzione())
 // One option of a tool; each tool lists its options in a table.
 using Opzione = dati::Opzione;
 
-inline void leggiOpzioni(int argc, char** argv, const std::vector<Opzione>& tabella)
+// The tool's own options, from its table, and with a case those of a case
+// (casi/casi.h) as well.
+inline void leggiOpzioni(int argc, char** argv, const std::vector<Opzione>& tabella, dati::Caso* caso = nullptr)
 {
     for (int i = 1; i < argc; i++) {
-        if (oEsci([&] { return dati::applica(tabella, argv[i]); }) != dati::Applicata::si)
-            errore(std::string("unknown option, or one without its value or with one it does not take: ") + argv[i]);
+        const std::string argomento = argv[i];
+        const dati::Applicata applicata = oEsci([&] { return dati::applica(tabella, argomento); });
+        const bool presa = applicata == dati::Applicata::sconosciuta && caso != nullptr
+                               ? oEsci([&] { return dati::applicaOpzione(*caso, argomento); })
+                               : applicata == dati::Applicata::si;
+        if (!presa)
+            errore("unknown option, or one without its value or with one it does not take: " + argomento);
     }
 }
 

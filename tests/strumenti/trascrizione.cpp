@@ -272,16 +272,7 @@ Opzioni leggiArgomenti(int argc, char** argv)
         interruttore("--come-normale", opzioni.comeNormale),
         decodificato("--errori", opzioni.errori),
     };
-    // The runner's own options, then those of a case.
-    for (int i = 1; i < argc; i++) {
-        const std::string argomento = argv[i];
-        const dati::Applicata applicata = oEsci([&] { return dati::applica(tabella, argomento); });
-        const bool presa = applicata == dati::Applicata::sconosciuta
-                               ? oEsci([&] { return dati::applicaOpzione(caso, argomento); })
-                               : applicata == dati::Applicata::si;
-        if (!presa)
-            errore("unknown option, or one without its value or with one it does not take: " + argomento);
-    }
+    leggiOpzioni(argc, argv, tabella, &caso);
     const auto uno = [](const std::string& valore, std::initializer_list<const char*> ammessi) {
         for (const char* ammesso : ammessi) {
             if (valore == ammesso)
