@@ -23,7 +23,7 @@
 #   trascrizione_da_file(<program> <case> <status> [runner options] [LIBERO] [SOLO_POSIX])
 # The cases that the guide shows take both from files/<program>/<case>.schermo,
 # the session written as the screen shows it, its answers marked (casi/sessione.h):
-#   sessione(<program> <case> <status> [runner options])
+#   sessione(<program> <case> <status> [runner options] [LIBERO] [SOLO_POSIX])
 # Each program has one; the guide's test of that program compares the two.
 #
 # A case's marks stand on its row: LIBERO for what the exercise leaves to the
@@ -229,7 +229,20 @@ function(casi_leggi cartella)
     set(casi_cartella ${cartella})
     foreach(casi_programma ${ARGN})
         set_property(GLOBAL PROPERTY CASI_TESTO_${casi_programma} "")
+        if(NOT CMAKE_SCRIPT_MODE_FILE)
+            get_property(casi_prove_prima DIRECTORY PROPERTY TESTS)
+            get_property(casi_bersagli_prima DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+        endif()
         include(${PROJECT_SOURCE_DIR}/tests/casi/${casi_programma}.cmake)
+        if(NOT CMAKE_SCRIPT_MODE_FILE)
+            get_property(casi_prove DIRECTORY PROPERTY TESTS)
+            get_property(casi_bersagli DIRECTORY PROPERTY BUILDSYSTEM_TARGETS)
+            if(NOT "${casi_prove}" STREQUAL "${casi_prove_prima}" OR
+               NOT "${casi_bersagli}" STREQUAL "${casi_bersagli_prima}")
+                message(FATAL_ERROR "tests/casi/${casi_programma}.cmake: a file of rows holds rows only; "
+                                    "its tests and targets belong in tests/")
+            endif()
+        endif()
         get_property(casi_testo GLOBAL PROPERTY CASI_TESTO_${casi_programma})
         if(casi_testo STREQUAL "")
             message(FATAL_ERROR "tests/casi/${casi_programma}.cmake: no case of ${casi_programma}")
