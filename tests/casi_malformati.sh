@@ -3,9 +3,10 @@
 # error, status 2, told on standard error at its file and line with no report
 # on standard output; the project's own file with CR LF line ends is read as
 # it is.
-#   casi_malformati.sh <scratch folder> <verifica> <tabelline> <tabelline.casi>
+#   casi_malformati.sh <scratch folder> <verifica> <tabelline> <tabelline.casi> [verifica's options]
 set -u
 cartella=$1 verifica=$2 programma=$3 casi=$4
+shift 4
 fallite=0
 rm -rf "$cartella" && mkdir -p "$cartella" || exit 2
 
@@ -45,7 +46,7 @@ FINE
 
 sed 's/$/\r/' "$casi" >"$cartella/tabelline.casi"
 cp -R "$(dirname "$casi")/tabelline" "$cartella/"
-if ! "$verifica" tabelline "$programma" --casi="$cartella" >"$cartella/uscita" 2>&1; then
+if ! "$verifica" tabelline "$programma" --casi="$cartella" "$@" >"$cartella/uscita" 2>&1; then
     echo "the file of cases with CR LF line ends:"; cat "$cartella/uscita"
     fallite=1
 fi
