@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -56,6 +58,8 @@ struct Malformato {
     int riga;
     const char* frammento;
 };
+
+void PrintTo(const Malformato& esempio, std::ostream* uscita) { *uscita << esempio.nome; }
 
 class FileDiCasiMalformato : public testing::TestWithParam<Malformato> {};
 
@@ -211,6 +215,8 @@ struct Lasciato {
     std::vector<dati::FileSbagliato::Come> trovati;
 };
 
+void PrintTo(const Lasciato& esempio, std::ostream* uscita) { *uscita << esempio.nome; }
+
 class CartellaDopo : public testing::TestWithParam<Lasciato> {};
 
 TEST_P(CartellaDopo, DiceCosaNonVa)
@@ -287,6 +293,8 @@ struct Posto {
     std::string attesa;
     std::string ottenuta;
 };
+
+void PrintTo(const Posto& esempio, std::ostream* uscita) { *uscita << esempio.nome; }
 
 class PostoDellaDifferenza : public testing::TestWithParam<Posto> {};
 
