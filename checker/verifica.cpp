@@ -53,6 +53,42 @@ Opzioni leggiOpzioni(int argc, char** argv)
 {
     Opzioni opzioni;
     std::vector<std::string> posizionali;
+    auto scelta = [](const std::string& nome, const std::string& valore,
+                     std::initializer_list<const char*> ammessi) {
+        for (const char* ammesso : ammessi)
+            if (valore == ammesso)
+                return valore;
+        throw ErroreUso("valore non ammesso per " + nome + ": " + valore);
+    };
+    auto interruttore = [](const std::string& nome, bool& valore) {
+        return dati::Opzione{nome, false, [&valore](const std::string&) { valore = true; }};
+    };
+    const std::vector<dati::Opzione> tabella = {
+        {"--aiuto", false,
+         [](const std::string&) {
+             std::cout << uso;
+             std::exit(0);
+         }},
+        interruttore("--elenco", opzioni.elenco),
+        interruttore("--tutti", opzioni.tutti),
+        {"--caso", true, [&](const std::string& valore) { opzioni.soloCasi.push_back(valore); }},
+        {"--tempo", true, [&](const std::string& valore) { opzioni.tempo = numeroPositivo("--tempo", valore, false); }},
+        {"--formato", true,
+         [&](const std::string& valore) {
+             opzioni.json = scelta("--formato", valore, {"testo", "json"}) == "json";
+         }},
+        {"--casi", true, [&](const std::string& valore) { opzioni.cartellaCasi = valore; }},
+        {"--colore", true,
+         [&](const std::string& valore) { opzioni.colore = scelta("--colore", valore, {"auto", "sempre", "mai"}); }},
+        {"--ingresso", true,
+         [&](const std::string& valore) {
+             opzioni.tuttoInsieme = scelta("--ingresso", valore, {"righe", "tutto"}) == "tutto";
+         }},
+        {"--memoria", true,
+         [&](const std::string& valore) {
+             opzioni.memoria = static_cast<std::size_t>(numeroPositivo("--memoria", valore, true));
+         }},
+    };
     for (int i = 1; i < argc; i++) {
         const std::string argomento = argv[i];
         if (argomento == "--") {
@@ -63,43 +99,18 @@ Opzioni leggiOpzioni(int argc, char** argv)
             posizionali.push_back(argomento);
             continue;
         }
-        const std::size_t uguale = argomento.find('=');
-        const std::string nome = argomento.substr(0, uguale);
-        const bool conValore = uguale != std::string::npos;
-        const std::string valore = conValore ? argomento.substr(uguale + 1) : "";
-        auto scelta = [&](std::initializer_list<const char*> ammessi) {
-            for (const char* ammesso : ammessi)
-                if (valore == ammesso)
-                    return valore;
-            throw ErroreUso("valore non ammesso per " + nome + ": " + valore);
-        };
-        const bool interruttore = nome == "--elenco" || nome == "--tutti" || nome == "--aiuto";
-        if (interruttore == conValore)
-            throw ErroreUso(interruttore ? "l'opzione " + nome + " non prende valori"
-                                         : "opzione sconosciuta, o senza il suo valore: " + argomento);
-        if (nome == "--aiuto") {
-            std::cout << uso;
-            std::exit(0);
-        } else if (nome == "--elenco")
-            opzioni.elenco = true;
-        else if (nome == "--tutti")
-            opzioni.tutti = true;
-        else if (nome == "--caso")
-            opzioni.soloCasi.push_back(valore);
-        else if (nome == "--tempo")
-            opzioni.tempo = numeroPositivo(nome, valore, false);
-        else if (nome == "--formato")
-            opzioni.json = scelta({"testo", "json"}) == "json";
-        else if (nome == "--casi")
-            opzioni.cartellaCasi = valore;
-        else if (nome == "--colore")
-            opzioni.colore = scelta({"auto", "sempre", "mai"});
-        else if (nome == "--ingresso")
-            opzioni.tuttoInsieme = scelta({"righe", "tutto"}) == "tutto";
-        else if (nome == "--memoria")
-            opzioni.memoria = static_cast<std::size_t>(numeroPositivo(nome, valore, true));
-        else
-            throw ErroreUso("opzione sconosciuta: " + argomento);
+        switch (dati::applica(tabella, argomento)) {
+        case dati::Applicata::si:
+            break;
+        case dati::Applicata::sconosciuta:
+            throw ErroreUso(argomento.find('=') == std::string::npos
+                                ? "opzione sconosciuta, o senza il suo valore: " + argomento
+                                : "opzione sconosciuta: " + argomento);
+        case dati::Applicata::senzaValore:
+            throw ErroreUso("opzione sconosciuta, o senza il suo valore: " + argomento);
+        case dati::Applicata::conValore:
+            throw ErroreUso("l'opzione " + dati::nomeDi(argomento) + " non prende valori");
+        }
     }
     if (posizionali.size() > 2 || posizionali.empty() || (posizionali.size() < 2 && !opzioni.elenco))
         throw ErroreUso("servono il nome dell'esercizio e il programma da verificare");

@@ -1,10 +1,11 @@
 // imprevisti - one program met by what seldom happens to it, and how it ends.
 //
-//   imprevisti --programma=PATH --caso=CASE [--ingresso=TEXT] [--stato=N]
-//              [--uscita=TEXT] [--errori=TEXT] [--inizio-errori=TEXT]
-//              [--limite-file=BYTES] [--atteso=numeri.txt=TEXT]
+//   imprevisti --programma=PATH --caso=CASE [options of a case]
+//              [--errori=TEXT] [--inizio-errori=TEXT] [--limite-file=BYTES]
 //
-// TEXT may hold the escapes \n \t \r \\ and \xHH. The cases:
+// The options of a case are the case model's (casi/casi.h): here its input,
+// its output, its status and the files it expects. TEXT may hold the escapes
+// \n \t \r \\ and \xHH. The cases:
 //   presa_interrotta  standard input is a connected TCP socket: its other end
 //                     sends --ingresso, waits until the program waits for
 //                     more, and resets the connection
@@ -16,8 +17,7 @@
 //                     can be written but not read, the program runs with
 //                     standard input a file of --ingresso; as root, it runs as
 //                     the user nobody, for whom the rights of the file hold;
-//                     afterwards numeri.txt holds the TEXT of --atteso
-//                     (a file and its content, as in the other runners)
+//                     afterwards the folder holds what --atteso says
 // The run must end with status --stato and standard output --uscita (where
 // given); standard error must be --errori (empty by default), or, with
 // --inizio-errori, one line that begins with it (the cause's words are the
@@ -38,6 +38,8 @@
 #include <unistd.h>
 
 #include "avvio.h"
+#include "cartella.h"
+#include "casi.h"
 #include "strumenti.h"
 
 namespace fs = std::filesystem;
@@ -46,15 +48,13 @@ namespace {
 
 struct Opzioni {
     std::string programma;
+    // Which of the tool's cases runs.
     std::string caso;
-    std::string ingresso;
-    int stato = 0;
-    bool conUscita = false;
-    std::string uscita;
+    // What it expects: the input, the output, the status and the files.
+    dati::Caso atteso;
     std::string errori;
     bool soloInizio = false;
     int limiteFile = 0;
-    std::string atteso;
 };
 
 struct Cartella {
@@ -116,10 +116,11 @@ Esito esegui(Avvio avvio, const Cartella& cartella, const std::function<void(Pro
 
 void verificaFine(const Opzioni& opzioni, const Esito& esito)
 {
-    verifica(esito.fine.conStato(opzioni.stato),
-             "the program " + esito.fine.descrivi() + ", expected exit status " + std::to_string(opzioni.stato));
-    if (opzioni.conUscita)
-        verificaTesto(esito.uscita, opzioni.uscita, "standard output");
+    const dati::Caso& atteso = opzioni.atteso;
+    verifica(esito.fine.conStato(atteso.stato),
+             "the program " + esito.fine.descrivi() + ", expected exit status " + std::to_string(atteso.stato));
+    if (atteso.conUscita)
+        verificaTesto(esito.uscita, atteso.uscita, "standard output");
     if (!opzioni.soloInizio) {
         verificaTesto(esito.errori, opzioni.errori, "standard error");
         return;
@@ -160,8 +161,8 @@ int presaInterrotta(const Opzioni& opzioni, const Avvio& avvio)
     const int presa = presaPerIngresso();
     const Esito esito = esegui(avvio, cartella, [&](Processo& processo) {
         close(STDIN_FILENO);
-        if (send(presa, opzioni.ingresso.data(), opzioni.ingresso.size(), MSG_NOSIGNAL) !=
-            static_cast<ssize_t>(opzioni.ingresso.size()))
+        const std::string& ingresso = opzioni.atteso.ingresso;
+        if (send(presa, ingresso.data(), ingresso.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(ingresso.size()))
             errore("cannot send the answers");
         verifica(processo.attendiSonno(), "the program did not wait for more input");
         // A linger of no time: the close resets the connection.
@@ -176,7 +177,7 @@ int presaInterrotta(const Opzioni& opzioni, const Avvio& avvio)
 int uscitaLimitata(const Opzioni& opzioni, Avvio avvio)
 {
     Cartella cartella;
-    scriviTutto(cartella.percorso / "ingresso", opzioni.ingresso);
+    scriviTutto(cartella.percorso / "ingresso", opzioni.atteso.ingresso);
     avvio.ingresso = suFile((cartella.percorso / "ingresso").string());
     const Esito libero = esegui(avvio, cartella);
     avvio.file = static_cast<rlim_t>(opzioni.limiteFile);
@@ -195,7 +196,7 @@ int fileIlleggibile(const Opzioni& opzioni, Avvio avvio)
     Cartella cartella;
     const fs::path numeri = cartella.percorso / "numeri.txt";
     scriviTutto(numeri, "");
-    scriviTutto(cartella.percorso / "ingresso", opzioni.ingresso);
+    scriviTutto(cartella.percorso / "ingresso", opzioni.atteso.ingresso);
     avvio.ingresso = suFile((cartella.percorso / "ingresso").string());
     avvio.cartella = cartella.percorso.string();
     if (geteuid() == 0) {
@@ -217,7 +218,9 @@ int fileIlleggibile(const Opzioni& opzioni, Avvio avvio)
     const Esito esito = esegui(avvio, cartella);
     verificaFine(opzioni, esito);
     fs::permissions(numeri, fs::perms::owner_read | fs::perms::owner_write);
-    verificaTesto(leggiTutto(numeri), opzioni.atteso, "numeri.txt");
+    // The tool's own files lie beside numeri.txt: only what the case expects is checked.
+    for (const dati::FileSbagliato& file : dati::controllaCartella(opzioni.atteso, cartella.percorso))
+        verificaTesto(file.ottenuto, file.atteso, file.nome);
     return fallimenti == 0 ? 0 : 1;
 }
 
@@ -226,28 +229,20 @@ int fileIlleggibile(const Opzioni& opzioni, Avvio avvio)
 int main(int argc, char** argv)
 {
     Opzioni opzioni;
-    leggiOpzioni(argc, argv, {
+    const std::vector<Opzione> tabella = {
         testo("--programma", opzioni.programma),
         testo("--caso", opzioni.caso),
-        decodificato("--ingresso", opzioni.ingresso),
-        intero("--stato", opzioni.stato),
-        conValore("--uscita", [&](const std::string& testo) {
-            opzioni.uscita = decodifica(testo);
-            opzioni.conUscita = true;
-        }),
         decodificato("--errori", opzioni.errori),
-        conValore("--inizio-errori", [&](const std::string& testo) {
-            opzioni.errori = decodifica(testo);
-            opzioni.soloInizio = true;
-        }),
+        conValore("--inizio-errori",
+                  [&](const std::string& testo) {
+                      opzioni.errori = decodifica(testo);
+                      opzioni.soloInizio = true;
+                  }),
         intero("--limite-file", opzioni.limiteFile),
-        conValore("--atteso", [&](const std::string& testo) {
-            const std::string file = "numeri.txt=";
-            if (testo.compare(0, file.size(), file) != 0)
-                errore("--atteso takes numeri.txt=TEXT");
-            opzioni.atteso = decodifica(testo.substr(file.size()));
-        }),
-    });
+    };
+    leggiOpzioni(argc, argv, tabella, &opzioni.atteso);
+    if (opzioni.atteso.stato < 0)
+        errore("--stato is required");
     if (opzioni.programma.empty() || opzioni.caso.empty())
         errore("--programma and --caso are required");
     Avvio avvio;
