@@ -24,14 +24,13 @@ __attribute__((import_module("console"), import_name("un_tasto"))) extern "C" vo
 
 // The area where the module's stack is saved while it waits for its input
 // (wasm-opt's asyncify pass): static, as the start of the program may not
-// allocate before main. The link exports its address (web/modulo.cmake)
-// and the page finds its size by the call beside it.
+// allocate before main. The link exports the addresses of both (see
+// web/modulo.cmake); the page reads the size at the second. A function
+// would not do: every export of a command but _start runs the
+// constructors again.
 extern "C" {
 unsigned char areaAttesa[1 << 16];
-__attribute__((export_name("dimensione_area_attesa"))) unsigned dimensioneAreaAttesa()
-{
-    return sizeof areaAttesa;
-}
+extern const unsigned dimensioneAreaAttesa = sizeof areaAttesa;
 }
 
 namespace dettaglio {

@@ -83,9 +83,7 @@ async function esegui({ modulo, nome, file, cartelle, terminale }) {
     });
     const imports = { ...sistema.wasiImport };
     let istanza;
-    // The waiting area's address and size, read before the program starts:
-    // a call into the module while it is inside an import would disturb
-    // asyncify's state.
+    // The waiting area's address and size (console/web.cpp).
     let area = 0;
     let dimensioneArea = 0;
     let pendente = new Uint8Array();
@@ -150,7 +148,7 @@ async function esegui({ modulo, nome, file, cartelle, terminale }) {
     istanza = await WebAssembly.instantiate(modulo, { wasi_snapshot_preview1: imports, console: pagina });
     sistema.inst = istanza;
     area = istanza.exports.areaAttesa.value;
-    dimensioneArea = istanza.exports.dimensione_area_attesa();
+    dimensioneArea = new DataView(istanza.exports.memory.buffer).getUint32(istanza.exports.dimensioneAreaAttesa.value, true);
     let stato = 0;
     for (;;) {
         try {

@@ -114,12 +114,14 @@ async function avviaLavoratore(nome, { file, cartelle = [], terminale }, ascolta
 
 // The terminal
 
+// ?righe= and ?colonne= size it otherwise (the tests show a whole session).
+const parametri = new URLSearchParams(location.search);
 const terminale = new Terminal({
     convertEol: true,
     cursorBlink: false,
     screenReaderMode: true,
-    rows: 30,
-    cols: 90,
+    rows: Number(parametri.get("righe")) || 30,
+    cols: Number(parametri.get("colonne")) || 90,
     fontSize: 16,
     fontFamily: "DejaVu Sans Mono, Consolas, monospace",
     theme: { background: "#101418", foreground: "#e8e8e8" },
@@ -136,6 +138,7 @@ function ferma() {
         corsa.lavoratore?.terminate();
         corsa = null;
     }
+    segnaAttesa();
 }
 
 // The line being typed, the lines ended and not yet read, and the read that
@@ -144,9 +147,16 @@ function nuovaCorsa(nome) {
     return { nome, lavoratore: null, riga: [], pronte: [], attesa: null, decodifica: decodificatore() };
 }
 
+// What the program waits for, on the page's body: "riga", "tasto" or nothing.
+function segnaAttesa() {
+    if (corsa?.attesa) document.body.dataset.attesa = corsa.attesa.tasto ? "tasto" : "riga";
+    else delete document.body.dataset.attesa;
+}
+
 function consegna() {
     if (corsa?.attesa && corsa.pronte.length > 0) {
         corsa.attesa = null;
+        segnaAttesa();
         corsa.lavoratore.postMessage({ tipo: "ingresso", dati: corsa.pronte.shift() });
     }
 }
@@ -176,6 +186,7 @@ function tasto(carattere) {
     if (carattere === "\x1a") carattere = "\x04";
     if (corsa.attesa?.tasto) {
         corsa.attesa = null;
+        segnaAttesa();
         corsa.lavoratore.postMessage({ tipo: "ingresso", dati: codifica.encode(carattere) });
         return;
     }
@@ -225,12 +236,14 @@ async function avvia(nome) {
                 questa.riga = [];
             }
             questa.attesa = { tasto: messaggio.tasto };
+            segnaAttesa();
             consegna();
         } else if (messaggio.tipo === "file") {
             salvaFile(messaggio.file);
         } else if (messaggio.tipo === "fine") {
             questa.lavoratore.terminate();
             corsa = null;
+            segnaAttesa();
             stato.textContent =
                 messaggio.stato === 0
                     ? `${nome} è terminato. «Ricomincia» lo avvia di nuovo.`
@@ -289,7 +302,7 @@ document.getElementById("ricomincia").addEventListener("click", () => {
 terminale.open(document.getElementById("terminale"));
 mostraNumeri();
 
-const chiesto = new URLSearchParams(location.search).get("programma");
+const chiesto = parametri.get("programma");
 if (chiesto && PROGRAMMI.includes(chiesto)) {
     scelta.value = chiesto;
     avvia(chiesto);
@@ -298,6 +311,16 @@ if (chiesto && PROGRAMMI.includes(chiesto)) {
     terminale.write("Scegliere un programma dall’elenco qui sopra.\r\n");
     if (chiesto) stato.textContent = `Il programma ${chiesto} non c’è.`;
 }
+
+// For the tests and for whoever reads the page: the terminal's rows as its
+// DOM shows them, spaces at their ends dropped, and empty rows at the end.
+window.testoSchermo = () => {
+    const righe = [...document.querySelectorAll("#terminale .xterm-rows > div")].map((riga) =>
+        riga.textContent.replaceAll("\u00a0", " ").trimEnd(),
+    );
+    while (righe.length > 0 && righe[righe.length - 1] === "") righe.pop();
+    return righe.join("\n");
+};
 
 // For the tests: one run with its input given at once, as from a pipe, and
 // its folder's files; bytes as strings of one character a byte.
