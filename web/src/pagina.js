@@ -229,6 +229,8 @@ async function avvia(nome) {
         if (messaggio.tipo === "uscita" || messaggio.tipo === "errore") {
             terminale.write(questa.decodifica(messaggio.dati));
         } else if (messaggio.tipo === "leggi") {
+            // The time from the page's load to its first question, for bench/.
+            if (!performance.getEntriesByName("prima-domanda").length) performance.mark("prima-domanda");
             // The pause takes a key as it is typed: what was typed before it
             // is dropped, as the terminal drops it when its mode changes.
             if (messaggio.tasto) {
