@@ -272,24 +272,55 @@ async function ctrlD() {
     }
 }
 
-// The pause takes one key, with no Enter and no echo; what was typed before
-// it is dropped; Ctrl-D at the pause ends the input.
+// The pause takes one key, with no Enter and no echo, from the terminal,
+// even when the program's own buffer still holds an answer typed ahead, and
+// drops a line that waited in the terminal; Ctrl-D at the pause is a key too,
+// and ends the input.
+// A line typed before the pause, pasted with the answers at once so that it
+// is in the terminal before the pause begins, is dropped.
+async function incolla(scheda, testo) {
+    await scheda.evaluate((testo) => {
+        const dati = new DataTransfer();
+        dati.setData("text/plain", testo);
+        const area = document.querySelector("#terminale .xterm-helper-textarea");
+        area.dispatchEvent(new ClipboardEvent("paste", { clipboardData: dati, bubbles: true, cancelable: true }));
+    }, testo);
+}
+
 async function pausa() {
-    const { contesto, scheda } = await apriBrowser();
-    await apri(scheda, "grafico_vendite");
-    for (const vendite of ["1", "2", "3", "4", "5", "6"]) {
+    for (const [tasto, risposte] of [
+        ["x", "1 2 3 4 5 6 7\r"],
+        ["Control+d", "1 2 3 4 5 6 7\r"],
+        ["y", "1 2 3 4 5 6\nzz\n"],
+    ]) {
+        const { contesto, scheda } = await apriBrowser();
+        await apri(scheda, "grafico_vendite");
         await attendi(scheda, "riga");
-        await scrivi(scheda, vendite);
-        await scheda.keyboard.press("Enter");
+        if (risposte.includes("\n")) await incolla(scheda, risposte);
+        else await scrivi(scheda, risposte);
+        await attendi(scheda, "tasto");
+        await confrontaSchermo(
+            scheda,
+            [
+                "GRAFICO VENDITE",
+                "6 mesi fa: ******",
+                "5 mesi fa: *****",
+                "4 mesi fa: ****",
+                "3 mesi fa: ***",
+                "2 mesi fa: **",
+                "1 mese fa: *",
+                "Premere un tasto per continuare . . .",
+            ].join("\n"),
+            `pausa prima di ${tasto}`,
+        );
+        await scheda.keyboard.press(tasto);
+        await attendi(scheda, "fine");
+        const stato = await scheda.evaluate(() => document.body.dataset.stato);
+        if (stato !== "0") sbaglio(`${tasto} alla pausa: lo stato è ${stato} invece di 0`);
+        const dopo = await schermo(scheda);
+        if (!dopo.endsWith("Premere un tasto per continuare . . .")) sbaglio(`${tasto} alla pausa è stato ripetuto sullo schermo:\n${dopo}`);
+        await contesto.close();
     }
-    await attendi(scheda, "tasto");
-    const prima = await schermo(scheda);
-    if (!prima.endsWith("Premere un tasto per continuare . . .")) sbaglio(`la pausa non si vede:\n${prima}`);
-    await scrivi(scheda, "x");
-    await attendi(scheda, "fine");
-    const dopo = await schermo(scheda);
-    if (dopo.includes("continuare . . . x")) sbaglio("il tasto della pausa è stato ripetuto sullo schermo");
-    await contesto.close();
 }
 
 // numeri.txt written by one program, read by the other, kept across a
