@@ -7,7 +7,7 @@
 //   sessione --programma=P --casi=FILE
 //                                    the guide's sessions among the cases, typed
 //                                    key by key, the screen compared with them
-//   tasti, ctrl_c, ctrl_d, pausa, numeri, schermata
+//   ingresso_lungo, tasti, ctrl_c, ctrl_d, pausa, numeri, schermata
 // DIR is the test's own folder: the browser's profile, and what is kept of
 // a run (the screenshot). Without the browser or the node modules the test
 // is skipped, with a line that says why.
@@ -118,6 +118,7 @@ async function casi() {
         const dove = `${opzioni.programma}.${caso.nome}`;
         if (esito.uscita !== caso.uscita) sbaglio(`${dove}: l'uscita è ${mostra(esito.uscita)} invece di ${mostra(caso.uscita)}`);
         if (esito.stato !== caso.stato) sbaglio(`${dove}: lo stato è ${esito.stato} invece di ${caso.stato} (${mostra(esito.errore)})`);
+        if (esito.unTasto) sbaglio(`${dove}: la pausa ha chiesto un tasto, con l'ingresso da una pipe`);
         for (const [nome, testo] of Object.entries(caso.attesi)) {
             if (esito.file[nome] !== testo) sbaglio(`${dove}: ${nome} contiene ${mostra(esito.file[nome])} invece di ${mostra(testo)}`);
         }
@@ -182,6 +183,22 @@ async function sessione() {
     }
     if (eseguite === 0) sbaglio(`nessuna sessione fra i casi di ${opzioni.casi}`);
     console.log(`${eseguite} sessions of ${opzioni.programma} typed key by key`);
+}
+
+// An input longer than the program's buffer (64 KiB) is read in parts: the
+// answer after the blanks is still there.
+async function ingressoLungo() {
+    const { contesto, scheda } = await apriBrowser();
+    await apri(scheda, null);
+    const esito = await scheda.evaluate((ingresso) => window.provaCaso({ programma: "tabelline", ingresso }), `2${" ".repeat(100000)}1\n`);
+    const riga = "__________________________\n";
+    const atteso =
+        "______________________________________\n\nPROGRAMMA CHE STAMPA LE TABELLINE\n______________________________________\n\n" +
+        "Inserire un numero intero N: Inserire un numero intero K: \nLe tabelline richieste sono:\n\n" +
+        `${riga}1 x 1=1\n${riga}\n${riga}2 x 1=2\n${riga}`;
+    if (esito.uscita !== atteso || esito.stato !== 0)
+        sbaglio(`ingresso lungo: ${mostra(esito.uscita)}, stato ${esito.stato}, invece di ${mostra(atteso)}`);
+    await contesto.close();
 }
 
 // The lines of the screen after the banner of tabelline, which every key
@@ -365,7 +382,7 @@ async function schermata() {
     await contesto.close();
 }
 
-const prove = { casi, sessione, tasti, ctrl_c: ctrlC, ctrl_d: ctrlD, pausa, numeri, schermata };
+const prove = { casi, sessione, ingresso_lungo: ingressoLungo, tasti, ctrl_c: ctrlC, ctrl_d: ctrlD, pausa, numeri, schermata };
 if (!prove[prova]) {
     console.log(`prova sconosciuta: ${prova}`);
     process.exit(2);

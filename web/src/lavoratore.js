@@ -15,15 +15,11 @@
 //   {tipo: "leggi", tasto}     a read waits; tasto: one key, as it is typed
 //   {tipo: "file", file}       the working folder's files, after each close
 //   {tipo: "fine", stato}
-import { WASI, WASIProcExit, Fd, File, Directory, OpenDirectory, PreopenDirectory, wasi } from "@bjorn3/browser_wasi_shim";
+import { WASI, WASIProcExit, Fd, File, Directory, PreopenDirectory, wasi } from "@bjorn3/browser_wasi_shim";
 
 // Asyncify's states, as asyncify_get_state() gives them.
 const UNWINDING = 1;
 const REWINDING = 2;
-
-// A folder is not a file to read, nor to write: the system says so, as a
-// POSIX one does, where the shim would open it as a folder for any use.
-OpenDirectory.prototype.fd_read = () => ({ ret: wasi.ERRNO_ISDIR, data: new Uint8Array() });
 
 // Standard input as the system sees it: a terminal (a character device with
 // no seek, which is what isatty() tests) or, for a run with its input given
@@ -126,6 +122,8 @@ async function esegui({ modulo, nome, file, cartelle, terminale }) {
         istanza.exports.asyncify_start_unwind(area);
         return 0;
     };
+    // A folder cannot be opened for writing, as on a POSIX system, where the
+    // shim would open it as a folder whatever the use.
     imports.path_open = (fd, flagDir, percorso, lunghezza, oflags, diritti, ereditati, flagFd, aperto) => {
         const testo = new TextDecoder().decode(new Uint8Array(istanza.exports.memory.buffer, percorso, lunghezza));
         const scrive = (diritti & BigInt(wasi.RIGHTS_FD_WRITE)) !== 0n || (oflags & wasi.OFLAGS_TRUNC) !== 0;

@@ -331,6 +331,7 @@ window.provaCaso = ({ programma, ingresso = "", file = {}, cartelle = [] }) =>
         const uscita = [];
         const errore = [];
         let data = false;
+        let unTasto = false;
         let finale = {};
         const iniziali = {};
         for (const [nome, testo] of Object.entries(file)) iniziali[nome] = bytesDa(testo);
@@ -339,6 +340,9 @@ window.provaCaso = ({ programma, ingresso = "", file = {}, cartelle = [] }) =>
             else if (messaggio.tipo === "errore") errore.push(testoDa(messaggio.dati));
             else if (messaggio.tipo === "file") finale = messaggio.file;
             else if (messaggio.tipo === "leggi") {
+                // From a pipe the pause takes its character from the input,
+                // never a key.
+                if (messaggio.tasto) unTasto = true;
                 const dati = data ? new Uint8Array() : bytesDa(ingresso);
                 data = true;
                 lavoratore.then((l) => l.postMessage({ tipo: "ingresso", dati }));
@@ -346,7 +350,7 @@ window.provaCaso = ({ programma, ingresso = "", file = {}, cartelle = [] }) =>
                 lavoratore.then((l) => l.terminate());
                 const file = {};
                 for (const [nome, dati] of Object.entries(finale)) file[nome] = dati ? testoDa(dati) : null;
-                risolvi({ uscita: uscita.join(""), errore: errore.join(""), stato: messaggio.stato, file });
+                risolvi({ uscita: uscita.join(""), errore: errore.join(""), stato: messaggio.stato, file, unTasto });
             }
         };
         const lavoratore = avviaLavoratore(programma, { file: iniziali, cartelle, terminale: false }, ascolta);
