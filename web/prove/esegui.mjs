@@ -366,16 +366,25 @@ async function numeri() {
     await contesto.close();
 }
 
-// The page as a user sees it, kept beside the test; the apostrophe 0x92 as ’,
-// in the line of somma_numeri with no numbers file.
+// The apostrophe 0x92 shown as ’, in the line of somma_numeri with no
+// numbers file; then the page as a user sees it, grafico_vendite at its
+// pause, kept beside the test.
 async function schermata() {
     const { contesto, scheda } = await apriBrowser();
     await apri(scheda, null);
     await scheda.evaluate(() => localStorage.clear());
     await apri(scheda, "somma_numeri", { righe: 24, colonne: 90 });
     await attendi(scheda, "fine");
-    const visto = await schermo(scheda);
-    if (!visto.includes("Errore durante l’apertura del file.")) sbaglio(`l'apostrofo non si vede:\n${visto}`);
+    await confrontaSchermo(
+        scheda,
+        "PROGRAMMA CHE LEGGE NUMERI DA UN FILE E NE STAMPA LA LORO SOMMA.\nErrore durante l’apertura del file.",
+        "l'apostrofo",
+    );
+    await apri(scheda, "grafico_vendite", { righe: 24, colonne: 90 });
+    await attendi(scheda, "riga");
+    await scrivi(scheda, "3 1 4 1 5 9\r");
+    await attendi(scheda, "tasto");
+    await scheda.waitForFunction(() => window.testoSchermo().endsWith("continuare . . ."));
     const file = join(cartella, "console.png");
     await scheda.screenshot({ path: file, fullPage: true });
     console.log(`screenshot: ${file}`);

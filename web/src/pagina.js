@@ -72,7 +72,12 @@ function fileSalvati() {
 
 function salvaFile(file) {
     for (const [nome, dati] of Object.entries(file)) {
-        if (dati) localStorage.setItem(CHIAVE_FILE + nome, testoDa(dati));
+        if (!dati) continue;
+        try {
+            localStorage.setItem(CHIAVE_FILE + nome, testoDa(dati));
+        } catch {
+            stato.textContent = `Il browser non ha più spazio per conservare ${nome}.`;
+        }
     }
     mostraNumeri();
 }
