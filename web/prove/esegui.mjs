@@ -8,10 +8,11 @@
 //                                    the guide's sessions among the cases, typed
 //                                    key by key, the screen compared with them
 //   ingresso_lungo, tasti, ctrl_c, ctrl_d, pausa, numeri, schermata
+//   uscita_rotta --modulo=tabelline.wasm   under node alone
 // DIR is the test's own folder: the browser's profile, and what is kept of
 // a run (the screenshot). Without the browser or the node modules the test
 // is skipped, with a line that says why.
-import { existsSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { leggiCasi, leggiSessione } from "./casi.mjs";
@@ -21,6 +22,35 @@ const [prova] = process.argv.slice(2).filter((a) => !a.startsWith("--"));
 for (const a of process.argv.slice(2)) {
     const m = /^--([^=]+)=(.*)$/s.exec(a);
     if (m) opzioni[m[1]] = m[2];
+}
+
+// A module whose standard output cannot be written, run by the WASI system
+// alone, under node: the error line names the program, from its first
+// argument without folder and .wasm. No browser is needed.
+if (prova === "uscita_rotta") {
+    const { WASI, Fd, wasi } = await import("@bjorn3/browser_wasi_shim");
+    const errori = [];
+    class Rotta extends Fd {
+        fd_write() {
+            return { ret: wasi.ERRNO_IO, nwritten: 0 };
+        }
+    }
+    class Errore extends Fd {
+        fd_write(dati) {
+            errori.push(Buffer.from(dati).toString("latin1"));
+            return { ret: 0, nwritten: dati.byteLength };
+        }
+    }
+    const sistema = new WASI(["moduli/tabelline.wasm"], [], [new Fd(), new Rotta(), new Errore()], { debug: false });
+    const modulo = await WebAssembly.compile(readFileSync(opzioni.modulo));
+    const istanza = await WebAssembly.instantiate(modulo, { wasi_snapshot_preview1: sistema.wasiImport });
+    const stato = sistema.start(istanza);
+    const atteso = "tabelline: errore di scrittura: errore di ingresso/uscita\n";
+    if (stato !== 1 || errori.join("") !== atteso) {
+        console.log(`FALLITO: stato ${stato}, errore ${JSON.stringify(errori.join(""))} invece di 1, ${JSON.stringify(atteso)}`);
+        process.exit(1);
+    }
+    process.exit(0);
 }
 
 if (!opzioni.chromium || !existsSync(opzioni.chromium)) {
