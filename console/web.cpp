@@ -46,10 +46,8 @@ constexpr char tastoDiFine = '\x04';
 void leggiTasto()
 {
     char tasto;
-    ssize_t letti;
     unTasto(1);
-    while ((letti = read(STDIN_FILENO, &tasto, 1)) < 0 && errno == EINTR) {
-    }
+    const ssize_t letti = read(STDIN_FILENO, &tasto, 1);
     unTasto(0);
     if (letti == 0 || (letti == 1 && tasto == tastoDiFine)) {
         ingressoStandard.finito = true;
@@ -64,24 +62,21 @@ void preparaSistema() {}
 
 void ripristinaSistema(bool) {}
 
+// No signal interrupts a call here: each is made once, a write cut short
+// going on from where it stopped.
 long leggiStandard(void*, char* dove, std::size_t quanti)
 {
-    ssize_t letti;
-    while ((letti = read(STDIN_FILENO, dove, quanti)) < 0 && errno == EINTR) {
-    }
-    return static_cast<long>(letti);
+    return static_cast<long>(read(STDIN_FILENO, dove, quanti));
 }
 
 bool scriviStandard(void*, const char* testo, std::size_t quanti)
 {
     while (quanti > 0) {
         const ssize_t parte = write(STDOUT_FILENO, testo, quanti);
-        if (parte > 0) {
-            testo += parte;
-            quanti -= static_cast<std::size_t>(parte);
-        } else if (parte == 0 || errno != EINTR) {
+        if (parte <= 0)
             return false;
-        }
+        testo += parte;
+        quanti -= static_cast<std::size_t>(parte);
     }
     return true;
 }
