@@ -4,7 +4,8 @@
 #
 # The install is made of three components:
 #   programmi  the eighteen programs, and whatever else a student runs beside
-#              them (installed with COMPONENT programmi elsewhere too);
+#              them (installed with COMPONENT programmi elsewhere too): the
+#              page console.html with the programs' modules, in web/;
 #   studenti   the students' LEGGIMI.txt, which names no source and no guide;
 #   docenti    the teachers' LEGGIMI.txt, the guide (docs/guida.md and, where
 #              a renderer is found, its web page docs/guida.html), the session
@@ -56,6 +57,7 @@ if(WIN32)
     set(cartella_leggimi .)
     set(cartella_documenti .)
     set(guida_html "docs\\guida.html")
+    set(pagina_web "web\\console.html")
     set(guida_md "docs\\guida.md")
     set(cartella_codice "")
 else()
@@ -63,12 +65,33 @@ else()
     set(cartella_leggimi .)
     set(cartella_documenti ${CMAKE_INSTALL_DOCDIR})
     set(guida_html ${CMAKE_INSTALL_DOCDIR}/docs/guida.html)
+    set(pagina_web ${CMAKE_INSTALL_DOCDIR}/web/console.html)
     set(guida_md ${CMAKE_INSTALL_DOCDIR}/docs/guida.md)
     set(cartella_codice ", in ${CMAKE_INSTALL_DOCDIR}")
 endif()
 
 get_property(programmi GLOBAL PROPERTY PROGRAMMI)
 install(TARGETS ${programmi} RUNTIME DESTINATION ${cartella_programmi} COMPONENT programmi)
+
+# The page console.html, where the programs run in the browser, and their
+# modules (web/), made by the browser's build: the preset web or ci-web, to be
+# built before this one. Both packages hold it, beside the guide's folder so
+# that the guide's links, ../web/console.html?programma=<program>, lead to
+# it. Without that build, a page in its place says that this install has none.
+set(pagina_console "")
+foreach(cartella build-web build-ci-web)
+    if(NOT pagina_console AND EXISTS ${PROJECT_SOURCE_DIR}/${cartella}/pagina/console.html)
+        set(pagina_console ${PROJECT_SOURCE_DIR}/${cartella}/pagina)
+    endif()
+endforeach()
+set(PAGINA_CONSOLE "${pagina_console}" CACHE PATH "The browser's build of the page console.html (<build>/pagina), installed with the programs")
+if(PAGINA_CONSOLE AND EXISTS ${PAGINA_CONSOLE}/console.html)
+    install(DIRECTORY ${PAGINA_CONSOLE}/ DESTINATION ${cartella_documenti}/web COMPONENT programmi)
+else()
+    message(STATUS "The page console.html is not built (the preset web): the install holds a page that says so")
+    install(FILES ${PROJECT_SOURCE_DIR}/web/src/assente.html DESTINATION ${cartella_documenti}/web
+            RENAME console.html COMPONENT programmi)
+endif()
 
 # The sources of the programs: console/ and every program's folder.
 set(cartelle_sorgenti ${PROJECT_SOURCE_DIR}/console)
@@ -144,6 +167,7 @@ endif()
 foreach(pacchetto studenti docenti)
     set(CARTELLA ${CPACK_PACKAGE_FILE_NAME}-${pacchetto})
     set(GUIDA_HTML ${guida_html})
+    set(PAGINA_WEB ${pagina_web})
     set(GUIDA_MD ${guida_md})
     set(CODICE "${cartella_codice}")
     parte(AVVIO avvio_${sistema})

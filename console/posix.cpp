@@ -4,8 +4,8 @@
 // signals that would stop or end the program meanwhile made to give the
 // terminal back first.
 // CMake builds this file alone for its system; compiled by hand with
-// console/*.cpp, it is empty on Windows.
-#ifndef _WIN32
+// console/*.cpp, it is empty on Windows and in the browser.
+#if !defined(_WIN32) && !defined(__wasi__)
 #include "console.h"
 #include "interno.h"
 

@@ -33,7 +33,7 @@ caso(quattro_in_fila tutte_su_una_riga INGRESSO [[0 0 1 1 2 2 3]] COME vittoria_
 caso(quattro_in_fila nessun_ingresso INGRESSO [[]] USCITA [[\n]] STATO 1 LIBERO)
 
 # What only Windows does with its input: rows of the Windows build alone.
-if(CMAKE_CROSSCOMPILING)
+if(WIN32)
     # Ctrl-Z (0x1A) ends the input of a console, or of a text-mode file, wherever it stands, as the end of input does.
     caso(quattro_in_fila ctrl_z_subito INGRESSO [[\x1a0 0 1 1 2 2 3\n]] USCITA [[\n]] STATO 1 LIBERO)
     caso(quattro_in_fila ctrl_z_dopo_una_mossa INGRESSO [[0\r\n\x1a\r\n0\r\n]]

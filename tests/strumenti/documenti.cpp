@@ -368,7 +368,8 @@ int collegamenti(const fs::path& cartella)
                     continue;
                 controllati++;
                 const std::size_t cancelletto = destinazione.find('#');
-                const std::string percorso = destinazione.substr(0, cancelletto);
+                // A page's query (console.html?programma=...) names no other file.
+                const std::string percorso = destinazione.substr(0, destinazione.find_first_of("?#"));
                 const fs::path bersaglio =
                     percorso.empty() ? documento : fs::weakly_canonical(documento.parent_path() / percorso);
                 const std::string relativo = bersaglio.lexically_relative(radice).generic_string();
