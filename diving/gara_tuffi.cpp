@@ -21,8 +21,7 @@ int main()
 
     numeroTuffatori = chiediIntero(1, interoMassimo, "Inserire il numero di tuffatori partecipanti alla gara: ");
 
-    // Il contatore cresce all'inizio del giro, così non supera mai il numero
-    // dei tuffatori, nemmeno quando questo è il più grande intero.
+    // Il contatore cresce all'inizio del giro, così non supera mai numeroTuffatori.
     while (tuffatore < numeroTuffatori) {
         tuffatore++;
         pettorale = chiediIntero(1, numeroTuffatori,
@@ -37,8 +36,7 @@ int main()
                 votoMassimo = voto;
                 votoMinimo = voto;
             } else {
-                // Due controlli separati, prima il più alto: dalla somma esce
-                // una sola copia di ciascun estremo, anche con voti tutti uguali.
+                // Due controlli separati: si toglie un solo voto più alto e un solo più basso.
                 if (voto > votoMassimo)
                     votoMassimo = voto;
                 if (voto < votoMinimo)
@@ -46,8 +44,7 @@ int main()
             }
         }
 
-        // Ogni passo si memorizza nel float: così ognuno si arrotonda alla
-        // precisione singola.
+        // Un passo alla volta, ciascuno arrotondato al float.
         punteggio = sommaVoti - votoMinimo;
         punteggio = punteggio - votoMassimo;
         punteggio = punteggio + punteggio;

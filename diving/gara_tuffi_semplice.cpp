@@ -19,8 +19,7 @@ int main()
 
     numeroTuffatori = chiediIntero(1, interoMassimo, "Inserire il numero di tuffatori partecipanti alla gara: ");
 
-    // Il contatore cresce all'inizio del giro, così non supera mai il numero
-    // dei tuffatori, nemmeno quando questo è il più grande intero.
+    // Il contatore cresce all'inizio del giro, così non supera mai numeroTuffatori.
     while (tuffatore < numeroTuffatori) {
         tuffatore++;
         pettorale = chiediIntero("Inserire il numero di pettorale del %d tuffatore: ", tuffatore);
@@ -33,8 +32,7 @@ int main()
                 votoMassimo = voto;
                 votoMinimo = voto;
             } else {
-                // Due controlli separati, prima il più alto: dalla somma esce
-                // una sola copia di ciascun estremo, anche con voti tutti uguali.
+                // Due controlli separati: si toglie un solo voto più alto e un solo più basso.
                 if (voto > votoMassimo)
                     votoMassimo = voto;
                 if (voto < votoMinimo)
@@ -42,8 +40,7 @@ int main()
             }
         }
 
-        // Arrotondato al float a ogni passo, come in gara_tuffi, così i due
-        // programmi danno lo stesso punteggio per gli stessi voti.
+        // Un passo alla volta, come in gara_tuffi, così i punteggi sono gli stessi.
         punteggio = sommaVoti - votoMinimo;
         punteggio = punteggio - votoMassimo;
         punteggio = punteggio + punteggio;

@@ -1,5 +1,5 @@
 // massimo_comune - il massimo comun divisore di due interi positivi, trovato
-// per sottrazioni successive, e poi la notizia che i due numeri sono coprimi
+// per sottrazioni successive, e poi il messaggio che i due numeri sono coprimi
 // oppure l'elenco dei loro divisori comuni maggiori di 1.
 #include "console.h"
 
