@@ -5,6 +5,7 @@
 #include "interno.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -288,10 +289,15 @@ int prendiCarattere(BufferIngresso& ingresso)
 // Prompts: a loop of its own for each kind of answer, so that the prompt of
 // console.h reaches its token read directly.
 
-int chiediIntero(Console console, int minimo, int massimo, const char* formato, Argomenti argomenti)
+// Each time round the prompt is written from a copy of the values, which
+// the writing uses up.
+int chiediIntero(Console console, int minimo, int massimo, const char* formato, std::va_list valori)
 {
     for (;;) {
-        scriviTesto(console.uscita, formato, argomenti);
+        std::va_list copia;
+        va_copy(copia, valori);
+        scriviTesto(console.uscita, formato, copia);
+        va_end(copia);
         int valore = 0;
         const Esito esito = leggiIntero(console.ingresso, valore);
         if (esito == Esito::finito)
@@ -301,10 +307,13 @@ int chiediIntero(Console console, int minimo, int massimo, const char* formato, 
     }
 }
 
-float chiediReale(Console console, const char* formato, Argomenti argomenti)
+float chiediReale(Console console, const char* formato, std::va_list valori)
 {
     for (;;) {
-        scriviTesto(console.uscita, formato, argomenti);
+        std::va_list copia;
+        va_copy(copia, valori);
+        scriviTesto(console.uscita, formato, copia);
+        va_end(copia);
         float valore = 0.0f;
         const Esito esito = leggiReale(console.ingresso, valore);
         if (esito == Esito::finito)
@@ -314,6 +323,33 @@ float chiediReale(Console console, const char* formato, Argomenti argomenti)
     }
 }
 
+}
+
+int chiediIntero(int minimo, int massimo, const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    const int valore = dettaglio::chiediIntero(dettaglio::console(), minimo, massimo, formato, valori);
+    va_end(valori);
+    return valore;
+}
+
+int chiediIntero(const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    const int valore = dettaglio::chiediIntero(dettaglio::console(), interoMinimo, interoMassimo, formato, valori);
+    va_end(valori);
+    return valore;
+}
+
+float chiediReale(const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    const float valore = dettaglio::chiediReale(dettaglio::console(), formato, valori);
+    va_end(valori);
+    return valore;
 }
 
 void leggiParola(char* slot, int dimensione)

@@ -5,6 +5,7 @@
 #ifndef CONSOLE_INTERNO_H
 #define CONSOLE_INTERNO_H
 
+#include <cstdarg>
 #include <cstddef>
 
 #include "argomento.h"
@@ -101,6 +102,22 @@ int guardaCarattere(BufferIngresso& ingresso);
 int prendiCarattere(BufferIngresso& ingresso);
 
 // Output
+
+// The streams a prompt talks through: standard input's and standard
+// output's buffers in the programs, buffers of their own in the tests.
+struct Console {
+    BufferIngresso& ingresso;
+    BufferUscita& uscita;
+};
+
+Console console();
+
+// The prompt is written and its answer read, until one is accepted. The
+// values follow printf's rules: %d and %2d take an int, %lld a long long,
+// %s a word and %.2f a double; the compiler has matched them to the format.
+int chiediIntero(Console console, int minimo, int massimo, const char* formato, std::va_list valori);
+float chiediReale(Console console, const char* formato, std::va_list valori);
+void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori);
 
 // An output buffer that hands its bytes to destinazione.
 void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione, void* verso);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <cstdarg>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -160,13 +161,12 @@ constexpr std::ptrdiff_t spazioReale = 320;
 
 // Formatted output
 
-void scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
+void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori)
 {
     // The writing position and the end of the free space stay in locals, so
     // that they can stay in registers while the literal text is copied.
     char* posizione = uscita.posizione;
     char* limite = uscita.fine;
-    const Argomento* argomento = argomenti.begin();
     const char* testo = formato;
     while (*testo != '\0') {
         if (*testo != '%') {
@@ -192,39 +192,55 @@ void scriviTesto(BufferUscita& uscita, const char* formato, Argomenti argomenti)
             testo += lunghezza;
             continue;
         }
+        // The compiler has matched each value to its placeholder; what is
+        // left to refuse here is a directive the console does not know.
         const char tipo = testo[1];
-        if (tipo == 'd' || (tipo == '2' && testo[2] == 'd')) {
-            if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::intero)
-                formatoErrato(formato);
+        if (tipo == 'd' || (tipo == '2' && testo[2] == 'd') || (tipo == 'l' && testo[2] == 'l' && testo[3] == 'd')) {
             if (limite - posizione < spazioIntero) {
                 posizione = faiSpazio(uscita, posizione, spazioIntero);
                 limite = uscita.fine;
             }
-            posizione = aggiungiNumero(posizione, argomento->intero, tipo == '2' ? 2 : 0);
-            testo += tipo == '2' ? 3 : 2;
+            if (tipo == 'l') {
+                posizione = aggiungiNumero(posizione, va_arg(valori, long long), 0);
+                testo += 4;
+            } else {
+                posizione = aggiungiNumero(posizione, va_arg(valori, int), tipo == '2' ? 2 : 0);
+                testo += tipo == '2' ? 3 : 2;
+            }
         } else if (tipo == 's') {
-            if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::parola)
-                formatoErrato(formato);
-            posizione = aggiungi(uscita, posizione, argomento->parola, std::strlen(argomento->parola));
+            const char* parola = va_arg(valori, const char*);
+            posizione = aggiungi(uscita, posizione, parola, std::strlen(parola));
             limite = uscita.fine;
             testo += 2;
         } else if (tipo == '.' && testo[2] == '2' && testo[3] == 'f') {
-            if (argomento == argomenti.end() || argomento->tipo != Argomento::Tipo::reale)
-                formatoErrato(formato);
             if (limite - posizione < spazioReale) {
                 posizione = faiSpazio(uscita, posizione, spazioReale);
                 limite = uscita.fine;
             }
-            posizione = aggiungiReale(posizione, argomento->reale);
+            posizione = aggiungiReale(posizione, va_arg(valori, double));
             testo += 4;
         } else {
             formatoErrato(formato);
         }
-        argomento++;
     }
-    if (argomento != argomenti.end())
-        formatoErrato(formato);
     uscita.posizione = posizione;
 }
 
+}
+
+void scriviTesto(const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    dettaglio::scriviTesto(dettaglio::uscitaStandard, formato, valori);
+    va_end(valori);
+}
+
+void scriviRiga(const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    dettaglio::scriviTesto(dettaglio::uscitaStandard, formato, valori);
+    va_end(valori);
+    scriviCarattere('\n');
 }
