@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "argomento.h"
+#include "buffer_uscita.h"
 
 constexpr int interoMinimo = std::numeric_limits<int>::min();
 constexpr int interoMassimo = std::numeric_limits<int>::max();

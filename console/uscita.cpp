@@ -1,5 +1,5 @@
-// uscita.cpp - the output: the buffer's hand-over to its destination and
-// the formatted output, which fills the buffer in place.
+// uscita.cpp - the output: the buffer emptied to its destination, and the
+// formatted output, which fills the buffer in place.
 #include "console.h"
 #include "interno.h"
 
@@ -23,16 +23,18 @@ void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione
 }
 
 // Out of line, so that the loops that fill the buffer keep their registers.
-[[gnu::noinline]] void passaOltre(BufferUscita& uscita)
+[[gnu::noinline]] void svuota(BufferUscita& uscita)
 {
     const std::size_t quanti = static_cast<std::size_t>(uscita.posizione - uscita.area);
     uscita.posizione = uscita.area;
     if (quanti == 0)
         return;
-    ultimaLaPausa = false;
+    console.ultimaLaPausa = false;
     errno = 0;
-    if (!uscita.destinazione(uscita.verso, uscita.area, quanti))
-        terminaConErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
+    if (!uscita.destinazione(uscita.verso, uscita.area, quanti)) {
+        scriviRigaDiErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
+        terminaProgramma(1);
+    }
 }
 
 namespace {
@@ -43,14 +45,14 @@ namespace {
     std::abort();
 }
 
-// Room for quanti bytes from posizione on: what is written so far goes on
-// first when the buffer has not that much left.
+// Room for quanti bytes from posizione on: the buffer is emptied first when
+// it has not that much left.
 char* faiSpazio(BufferUscita& uscita, char* posizione, std::ptrdiff_t quanti)
 {
     if (uscita.fine - posizione >= quanti)
         return posizione;
     uscita.posizione = posizione;
-    passaOltre(uscita);
+    svuota(uscita);
     return uscita.posizione;
 }
 
@@ -232,7 +234,7 @@ void scriviTesto(const char* formato, ...)
 {
     std::va_list valori;
     va_start(valori, formato);
-    dettaglio::scriviTesto(dettaglio::uscitaStandard, formato, valori);
+    dettaglio::scriviTesto(dettaglio::console.uscita, formato, valori);
     va_end(valori);
 }
 
@@ -240,7 +242,7 @@ void scriviRiga(const char* formato, ...)
 {
     std::va_list valori;
     va_start(valori, formato);
-    dettaglio::scriviTesto(dettaglio::uscitaStandard, formato, valori);
+    dettaglio::scriviTesto(dettaglio::console.uscita, formato, valori);
     va_end(valori);
     scriviCarattere('\n');
 }

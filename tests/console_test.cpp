@@ -28,7 +28,7 @@ struct Uscita {
 
     const std::string& finale()
     {
-        dettaglio::passaOltre(*buffer);
+        dettaglio::svuota(*buffer);
         return testo;
     }
 };
@@ -379,10 +379,43 @@ TEST(Richiesta, WritesThePromptAgainUntilTheAnswerIsAccepted)
     Ingresso ingresso("abc 0 11 -3 7 5 9");
     Uscita uscita;
 
-    EXPECT_EQ(chiediInteroDa({ingresso, *uscita.buffer}, 1, 10, "Quanti <max %d>? ", 10), 7);
+    EXPECT_EQ(chiediInteroDa(ingresso, *uscita.buffer, 1, 10, "Quanti <max %d>? ", 10), 7);
     std::string prompt = "Quanti <max 10>? ";
     EXPECT_EQ(uscita.finale(), prompt + prompt + prompt + prompt + prompt);
     EXPECT_EQ(ingresso.resto(), " 5 9");
+}
+
+// A prompt is on the screen before the program waits for its answer, even
+// with the input tied to no output; when its answer has come already it
+// stays in the buffer, to go on in a block with what follows.
+struct Osservata {
+    Testo testo;
+    const std::string* schermo;
+    std::vector<std::string> vistoAlleLetture;
+};
+
+long daOsservata(void* da, char* dove, std::size_t quanti)
+{
+    Osservata& sorgente = *static_cast<Osservata*>(da);
+    sorgente.vistoAlleLetture.push_back(*sorgente.schermo);
+    return daTesto(&sorgente.testo, dove, quanti);
+}
+
+TEST(Richiesta, GoesOutBeforeTheWaitForItsAnswerAndOnlyThen)
+{
+    Uscita uscita;
+    Osservata sorgente{{"1 \t", 3}, &uscita.testo, {}};
+    auto ingresso = std::make_unique<dettaglio::BufferIngresso>();
+    dettaglio::preparaIngresso(*ingresso, daOsservata, &sorgente, nullptr, false);
+    // "1 \t", then " 2 3", then the end.
+    EXPECT_EQ(chiediInteroDa(*ingresso, *uscita.buffer, 0, 9, "a? "), 1);
+    sorgente.testo = {" 2 3", 4, 0};
+    EXPECT_EQ(chiediInteroDa(*ingresso, *uscita.buffer, 0, 9, "b%d? ", 2), 2);
+    EXPECT_EQ(chiediInteroDa(*ingresso, *uscita.buffer, 0, 9, "c? "), 3);
+    EXPECT_EQ(uscita.testo, "a? b2? ");
+    // The third read looks past the "3" already there, for the end of it.
+    EXPECT_EQ(sorgente.vistoAlleLetture, (std::vector<std::string>{"a? ", "a? b2? ", "a? b2? "}));
+    EXPECT_EQ(uscita.finale(), "a? b2? c? ");
 }
 
 TEST(Richiesta, RealsSkipMalformedTokens)
@@ -390,8 +423,8 @@ TEST(Richiesta, RealsSkipMalformedTokens)
     Ingresso ingresso("7,5 x 8.25");
     Uscita uscita;
 
-    EXPECT_EQ(chiediRealeDa({ingresso, *uscita.buffer}, "voto: "), 7.0f);
-    EXPECT_EQ(chiediRealeDa({ingresso, *uscita.buffer}, "voto: "), 8.25f);
+    EXPECT_EQ(chiediRealeDa(ingresso, *uscita.buffer, "voto: "), 7.0f);
+    EXPECT_EQ(chiediRealeDa(ingresso, *uscita.buffer, "voto: "), 8.25f);
     EXPECT_EQ(uscita.finale(), "voto: voto: voto: voto: ");
 }
 
@@ -399,7 +432,7 @@ TEST(Richiesta, EndOfInputEndsTheProgramWithStatusOne)
 {
     Ingresso ingresso("abc");
     Uscita uscita;
-    EXPECT_EXIT(chiediInteroDa({ingresso, *uscita.buffer}, 1, 10, "? "), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(chiediInteroDa(ingresso, *uscita.buffer, 1, 10, "? "), testing::ExitedWithCode(1), "");
 }
 
 // What the formatted output writes, through a buffer of its own.
@@ -489,7 +522,7 @@ TEST(Testo, KeepsEveryCharacterWrittenOneAtATime)
     std::string scritto;
     dettaglio::BufferUscita& standard = dettaglio::uscitaStandard;
     const dettaglio::BufferUscita::Destinazione destinazione = standard.destinazione;
-    dettaglio::passaOltre(standard);
+    dettaglio::svuota(standard);
     dettaglio::preparaUscita(standard, versoTesto, &scritto);
     std::string atteso;
     for (int i = 0; i < 300000; i++) {
@@ -501,7 +534,7 @@ TEST(Testo, KeepsEveryCharacterWrittenOneAtATime)
             atteso += std::to_string(i) + ' ';
         }
     }
-    dettaglio::passaOltre(standard);
+    dettaglio::svuota(standard);
     dettaglio::preparaUscita(standard, destinazione, nullptr);
     EXPECT_EQ(scritto, atteso);
 }

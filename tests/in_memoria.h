@@ -37,21 +37,23 @@ inline bool versoTesto(void* verso, const char* testo, std::size_t quanti)
 
 // The console's prompts and formatted output on buffers of their own, their
 // values given as to printf and matched to the format by the compiler.
-[[gnu::format(printf, 4, 5)]] inline int chiediInteroDa(dettaglio::Console console, int minimo, int massimo,
+[[gnu::format(printf, 5, 6)]] inline int chiediInteroDa(dettaglio::BufferIngresso& ingresso,
+                                                        dettaglio::BufferUscita& uscita, int minimo, int massimo,
                                                         const char* formato, ...)
 {
     std::va_list valori;
     va_start(valori, formato);
-    const int valore = dettaglio::chiediIntero(console, minimo, massimo, formato, valori);
+    const int valore = dettaglio::chiediIntero(ingresso, uscita, minimo, massimo, formato, valori);
     va_end(valori);
     return valore;
 }
 
-[[gnu::format(printf, 2, 3)]] inline float chiediRealeDa(dettaglio::Console console, const char* formato, ...)
+[[gnu::format(printf, 3, 4)]] inline float chiediRealeDa(dettaglio::BufferIngresso& ingresso,
+                                                         dettaglio::BufferUscita& uscita, const char* formato, ...)
 {
     std::va_list valori;
     va_start(valori, formato);
-    const float valore = dettaglio::chiediReale(console, formato, valori);
+    const float valore = dettaglio::chiediReale(ingresso, uscita, formato, valori);
     va_end(valori);
     return valore;
 }

@@ -1,8 +1,8 @@
-// argomento.h - what the inline calls of console.h need to see of the
-// console's internals: standard output's buffer, which scriviCarattere fills
-// in place. Programs do not use it themselves.
-#ifndef CONSOLE_ARGOMENTO_H
-#define CONSOLE_ARGOMENTO_H
+// buffer_uscita.h - standard output's buffer, as far as the inline
+// scriviCarattere of console.h has to see it. Programs do not use it
+// themselves.
+#ifndef CONSOLE_BUFFER_USCITA_H
+#define CONSOLE_BUFFER_USCITA_H
 
 #include <cstddef>
 
@@ -22,20 +22,20 @@ struct BufferUscita {
     char area[1 << 16];
 };
 
-// Standard output's buffer; always ready, with nothing to set up at its
-// first use.
-extern BufferUscita uscitaStandard;
+// Standard output's buffer, which is part of the console's state (interno.h);
+// always ready, with nothing to set up at its first use.
+extern BufferUscita& uscitaStandard;
 
 // What the buffer holds goes on to its destination, and the buffer is empty;
 // a write that the destination refuses ends the program (status 1, the cause
 // on standard error).
-void passaOltre(BufferUscita& uscita);
+void svuota(BufferUscita& uscita);
 
-// One character into the buffer, which hands its bytes on first when full.
+// One character into the buffer, which is emptied first when full.
 inline void aggiungiCarattere(BufferUscita& uscita, char carattere)
 {
     if (uscita.posizione == uscita.fine)
-        passaOltre(uscita);
+        svuota(uscita);
     *uscita.posizione++ = carattere;
 }
 
