@@ -105,24 +105,15 @@ Esito scartaResto(BufferIngresso& ingresso)
 }
 
 // The text of digits and a power of ten as the nearest real; false when it
-// lies beyond the largest real. A library without from_chars for reals has
-// the C library's strtof, which rounds as correctly (the text has no decimal
-// point, so the locale does not matter).
-bool realeDaTesto(char* testo, char* fineTesto, bool almenoUno, float& valore)
+// lies beyond the largest real. The C library's strtof rounds correctly (the
+// text has no decimal point, so the locale does not matter), and a number
+// nearer zero than any real is 0; the C++ library's from_chars would bring
+// in the mathematical library only for its rounding modes.
+bool realeDaTesto(char* testo, char* fineTesto, float& valore)
 {
-#if defined(__cpp_lib_to_chars)
-    if (std::from_chars(testo, fineTesto, valore).ec == std::errc())
-        return true;
-    // Out of range is an overflow for a number of 1 or more; below that, a
-    // number nearer zero than any real, which is then the nearest one.
-    valore = 0.0f;
-    return !almenoUno;
-#else
-    (void)almenoUno;
     *fineTesto = '\0';
     valore = std::strtof(testo, nullptr);
     return !std::isinf(valore);
-#endif
 }
 
 // The end of input ends the program: the answer that was asked for cannot come.
@@ -272,7 +263,7 @@ Esito leggiReale(BufferIngresso& ingresso, float& valore)
             scala = -100000;
         testo[cifre] = 'e';
         char* fineTesto = std::to_chars(testo + cifre + 1, testo + sizeof testo - 1, scala).ptr;
-        if (!realeDaTesto(testo, fineTesto, scala + cifre - 1 >= 0, grandezza))
+        if (!realeDaTesto(testo, fineTesto, grandezza))
             return scartaResto(ingresso);
     }
     valore = negativo ? -grandezza : grandezza;

@@ -120,7 +120,8 @@ void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori)
 // The platform's own part, which only its file reads and writes: on POSIX
 // the terminal's settings from before the pause and those for one key,
 // whether the pause is on and whether the terminal is in one-key mode now,
-// and the program's actions for the signals of the pause; on Windows the
+// the program's actions for the signals of the pause, and whether standard
+// output is a terminal; on Windows the
 // console's code pages from before the program.
 #if defined(_WIN32)
 struct Sistema {
@@ -135,6 +136,9 @@ struct Sistema {
     volatile std::sig_atomic_t pausaAttiva;
     volatile std::sig_atomic_t terminaleCambiato;
     struct sigaction azioniPrima[quantiSegnaliDellaPausa];
+    // Whether standard output is a terminal, asked at the first clear.
+    bool uscitaProvata;
+    bool uscitaSuTerminale;
 };
 #else
 struct Sistema {};

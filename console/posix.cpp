@@ -256,16 +256,17 @@ void rilasciaTasto()
 // numbers file cannot be opened in its place and receive the dialogue.
 void preparaSistema()
 {
-    const struct {
-        int numero;
-        int modo;
-    } flussi[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_RDONLY}};
-    for (const auto& flusso : flussi) {
-        if (fcntl(flusso.numero, F_GETFD) != -1 || errno != EBADF)
+    // One poll asks about all three: a closed one is an invalid descriptor.
+    pollfd flussi[] = {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
+    const int modi[] = {O_WRONLY, O_RDONLY, O_RDONLY};
+    if (poll(flussi, 3, 0) <= 0)
+        return;
+    for (int i = 0; i < 3; i++) {
+        if ((flussi[i].revents & POLLNVAL) == 0)
             continue;
-        int segnaposto = open("/dev/null", flusso.modo);
-        if (segnaposto >= 0 && segnaposto != flusso.numero) {
-            dup2(segnaposto, flusso.numero);
+        int segnaposto = open("/dev/null", modi[i]);
+        if (segnaposto >= 0 && segnaposto != flussi[i].fd) {
+            dup2(segnaposto, flussi[i].fd);
             close(segnaposto);
         }
     }
@@ -317,10 +318,19 @@ void nomeProgramma(char* nome, std::size_t dimensione)
 
 }
 
+// A terminal shows the cleared screen at once; into a file or a pipe the
+// sequence goes with the rest of the output, in blocks (bench/README.md).
 void pulisciSchermo()
 {
+    using namespace dettaglio;
     scriviTesto("\x1b[H\x1b[2J");
-    svuotaUscita();
+    Sistema& stato = console.sistema;
+    if (!stato.uscitaProvata) {
+        stato.uscitaSuTerminale = isatty(STDOUT_FILENO) != 0;
+        stato.uscitaProvata = true;
+    }
+    if (stato.uscitaSuTerminale)
+        svuotaUscita();
 }
 
 void pausa()

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdarg>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +69,11 @@ char* aggiungi(BufferUscita& uscita, char* posizione, const char* testo, std::si
     }
     return posizione;
 }
+
+// The most an integer takes (a sign and 19 digits, after a blank of
+// padding), and a real with two decimals (309 digits before the point).
+constexpr std::ptrdiff_t spazioIntero = 21;
+constexpr std::ptrdiff_t spazioReale = 320;
 
 // "00" to "99": the digits of a number are written two at a time.
 constexpr char coppieDiCifre[] =
@@ -138,14 +142,18 @@ inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
 
 // Two decimals of a real, rounded to the nearest, halfway to even. The
 // short way, faster for the scores (bench/README.md), for a single-precision
-// real not too large: its
-// hundredfold is exact in a double, and rounding that to an integer rounds
-// the real itself; every other real through to_chars.
+// real not too large: its hundredfold is exact in a double, and rounding
+// that to an integer rounds the real itself (adding and taking away 2^52
+// rounds a smaller double to an integer, halfway to even, as nearbyint
+// does without the mathematical library). Every other real goes through
+// the C library, which writes the exact value's two decimals.
 char* aggiungiReale(char* posizione, double reale)
 {
     if (!(std::fabs(reale) < 1e9) || static_cast<double>(static_cast<float>(reale)) != reale)
-        return std::to_chars(posizione, posizione + 320, reale, std::chars_format::fixed, 2).ptr;
-    const long long centesimi = static_cast<long long>(std::nearbyint(std::fabs(reale) * 100.0));
+        return posizione + std::snprintf(posizione, static_cast<std::size_t>(spazioReale), "%.2f", reale);
+    constexpr double dueAlla52 = 4503599627370496.0;
+    const double volteCento = std::fabs(reale) * 100.0;
+    const long long centesimi = static_cast<long long>((volteCento + dueAlla52) - dueAlla52);
     if (std::signbit(reale))
         *posizione++ = '-';
     posizione = aggiungiNumero(posizione, centesimi / 100, 0);
@@ -154,10 +162,6 @@ char* aggiungiReale(char* posizione, double reale)
     return posizione + 2;
 }
 
-// The most an integer takes (a sign and 19 digits, after a blank of
-// padding), and a real with two decimals (309 digits before the point).
-constexpr std::ptrdiff_t spazioIntero = 21;
-constexpr std::ptrdiff_t spazioReale = 320;
 
 }
 
