@@ -85,7 +85,8 @@ constexpr char coppieDiCifre[] =
 
 // An integer is written by hand, faster than std::to_chars for the tables
 // (bench/README.md); how many digits grandezza has is found four at a time.
-int contaCifre(unsigned long long grandezza)
+template <class SenzaSegno>
+int contaCifre(SenzaSegno grandezza)
 {
     int cifre = 1;
     for (;;) {
@@ -102,23 +103,12 @@ int contaCifre(unsigned long long grandezza)
     }
 }
 
-// Right-aligned in a field of larghezza characters, at most 2, where there
-// is room for spazioIntero characters. The digits are counted first, then
-// written in place from the last one back, two at a time.
-inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
+// The digits of grandezza from posizione on, counted first, then written in
+// place from the last one back, two at a time; the end of them.
+template <class SenzaSegno>
+inline char* aggiungiCifre(char* posizione, SenzaSegno grandezza)
 {
-    // The magnitude as unsigned, so that the smallest number has one too.
-    unsigned long long grandezza = static_cast<unsigned long long>(numero);
-    if (numero < 0)
-        grandezza = 0 - grandezza;
-    int cifre = contaCifre(grandezza);
-    int lunghezza = cifre + (numero < 0 ? 1 : 0);
-
-    for (int spazi = larghezza - lunghezza; spazi > 0; spazi--)
-        *posizione++ = ' ';
-    if (numero < 0)
-        *posizione++ = '-';
-    char* fine = posizione + cifre;
+    char* fine = posizione + contaCifre(grandezza);
     char* cifra = fine;
     // Below 100000000 what is left fits 32 bits, whose arithmetic is quicker.
     while (grandezza >= 100000000) {
@@ -140,6 +130,29 @@ inline char* aggiungiNumero(char* posizione, long long numero, int larghezza)
     return fine;
 }
 
+// An int in 32 bits, a long long in 64: the sign, then the magnitude as
+// unsigned, so that the smallest number has one too. A field of two, for
+// %2d, is padded by the caller for the one digit that needs it.
+inline char* aggiungiIntero(char* posizione, int numero)
+{
+    unsigned int grandezza = static_cast<unsigned int>(numero);
+    if (numero < 0) {
+        *posizione++ = '-';
+        grandezza = 0 - grandezza;
+    }
+    return aggiungiCifre(posizione, grandezza);
+}
+
+inline char* aggiungiIntero(char* posizione, long long numero)
+{
+    unsigned long long grandezza = static_cast<unsigned long long>(numero);
+    if (numero < 0) {
+        *posizione++ = '-';
+        grandezza = 0 - grandezza;
+    }
+    return aggiungiCifre(posizione, grandezza);
+}
+
 // Two decimals of a real, rounded to the nearest, halfway to even. The
 // short way, faster for the scores (bench/README.md), for a single-precision
 // real not too large: its hundredfold is exact in a double, and rounding
@@ -156,7 +169,7 @@ char* aggiungiReale(char* posizione, double reale)
     const long long centesimi = static_cast<long long>((volteCento + dueAlla52) - dueAlla52);
     if (std::signbit(reale))
         *posizione++ = '-';
-    posizione = aggiungiNumero(posizione, centesimi / 100, 0);
+    posizione = aggiungiIntero(posizione, centesimi / 100);
     *posizione++ = '.';
     std::memcpy(posizione, coppieDiCifre + 2 * (centesimi % 100), 2);
     return posizione + 2;
@@ -167,7 +180,12 @@ char* aggiungiReale(char* posizione, double reale)
 
 // Formatted output
 
-void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori)
+namespace {
+
+// The one loop of every formatted output, inlined into each of its callers,
+// so that the values of console.h's calls are taken where va_start left
+// them, with no call between (bench/README.md).
+[[gnu::always_inline]] inline void formatta(BufferUscita& uscita, const char* formato, std::va_list valori)
 {
     // The writing position and the end of the free space stay in locals, so
     // that they can stay in registers while the literal text is copied.
@@ -176,21 +194,26 @@ void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori)
     const char* testo = formato;
     while (*testo != '\0') {
         if (*testo != '%') {
-            // The literal text up to the next placeholder in one piece, a short
-            // one byte by byte, a long one by the C library: fewer steps for
-            // the prompts (bench/README.md).
-            std::size_t lunghezza = 0;
-            while (lunghezza < 16 && testo[lunghezza] != '\0' && testo[lunghezza] != '%')
-                lunghezza++;
-            if (lunghezza == 16)
-                lunghezza += std::strcspn(testo + 16, "%");
+            // A short literal, as most are, byte by byte as it is looked at,
+            // when the buffer has room for 16 bytes; a longer one, from its
+            // 17th byte on, or one at the end of the buffer, measured first
+            // and copied by the C library (bench/README.md).
+            if (limite - posizione >= 16) {
+                int copiati = 0;
+                char carattere = *testo;
+                do {
+                    posizione[copiati] = carattere;
+                    carattere = testo[++copiati];
+                } while (copiati < 16 && carattere != '%' && carattere != '\0');
+                posizione += copiati;
+                testo += copiati;
+                if (copiati < 16)
+                    continue;
+            }
+            const std::size_t lunghezza = std::strcspn(testo, "%");
             if (limite - posizione < static_cast<std::ptrdiff_t>(lunghezza)) {
                 posizione = aggiungi(uscita, posizione, testo, lunghezza);
                 limite = uscita.fine;
-            } else if (lunghezza <= 16) {
-                for (std::size_t i = 0; i < lunghezza; i++)
-                    posizione[i] = testo[i];
-                posizione += lunghezza;
             } else {
                 std::memcpy(posizione, testo, lunghezza);
                 posizione += lunghezza;
@@ -199,20 +222,38 @@ void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori)
             continue;
         }
         // The compiler has matched each value to its placeholder; what is
-        // left to refuse here is a directive the console does not know.
+        // left to refuse here is a directive the console does not know. The
+        // int of %d and %2d is written in 32 bits, the long long of %lld in
+        // 64 (bench/README.md).
         const char tipo = testo[1];
-        if (tipo == 'd' || (tipo == '2' && testo[2] == 'd') || (tipo == 'l' && testo[2] == 'l' && testo[3] == 'd')) {
+        if (tipo == 'd') {
             if (limite - posizione < spazioIntero) {
                 posizione = faiSpazio(uscita, posizione, spazioIntero);
                 limite = uscita.fine;
             }
-            if (tipo == 'l') {
-                posizione = aggiungiNumero(posizione, va_arg(valori, long long), 0);
-                testo += 4;
-            } else {
-                posizione = aggiungiNumero(posizione, va_arg(valori, int), tipo == '2' ? 2 : 0);
-                testo += tipo == '2' ? 3 : 2;
+            posizione = aggiungiIntero(posizione, va_arg(valori, int));
+            testo += 2;
+        } else if (tipo == '2' && testo[2] == 'd') {
+            if (limite - posizione < spazioIntero) {
+                posizione = faiSpazio(uscita, posizione, spazioIntero);
+                limite = uscita.fine;
             }
+            const int numero = va_arg(valori, int);
+            if (numero >= 0 && numero < 10) {
+                posizione[0] = ' ';
+                posizione[1] = static_cast<char>('0' + numero);
+                posizione += 2;
+            } else {
+                posizione = aggiungiIntero(posizione, numero);
+            }
+            testo += 3;
+        } else if (tipo == 'l' && testo[2] == 'l' && testo[3] == 'd') {
+            if (limite - posizione < spazioIntero) {
+                posizione = faiSpazio(uscita, posizione, spazioIntero);
+                limite = uscita.fine;
+            }
+            posizione = aggiungiIntero(posizione, va_arg(valori, long long));
+            testo += 4;
         } else if (tipo == 's') {
             const char* parola = va_arg(valori, const char*);
             posizione = aggiungi(uscita, posizione, parola, std::strlen(parola));
@@ -234,11 +275,18 @@ void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori)
 
 }
 
+void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori)
+{
+    formatta(uscita, formato, valori);
+}
+
+}
+
 void scriviTesto(const char* formato, ...)
 {
     std::va_list valori;
     va_start(valori, formato);
-    dettaglio::scriviTesto(dettaglio::console.uscita, formato, valori);
+    dettaglio::formatta(dettaglio::console.uscita, formato, valori);
     va_end(valori);
 }
 
@@ -246,7 +294,7 @@ void scriviRiga(const char* formato, ...)
 {
     std::va_list valori;
     va_start(valori, formato);
-    dettaglio::scriviTesto(dettaglio::console.uscita, formato, valori);
+    dettaglio::formatta(dettaglio::console.uscita, formato, valori);
     va_end(valori);
     scriviCarattere('\n');
 }
