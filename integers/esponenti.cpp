@@ -31,7 +31,7 @@ int main()
             break;
         }
         potenza = potenza * base;
-        scriviTesto("%d ", potenza);
+        scriviTesto("%lld ", potenza);
     }
     scriviRiga("\n");
     return 0;

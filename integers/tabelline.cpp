@@ -17,7 +17,7 @@ int main()
     for (long long i = 1; i <= n; i++) {
         scriviRiga("\n__________________________");
         for (long long j = 1; j <= k; j++)
-            scriviTesto("%d x %d=%d\n", i, j, i * j);
+            scriviTesto("%lld x %lld=%lld\n", i, j, i * j);
         scriviRiga("__________________________");
     }
     return 0;

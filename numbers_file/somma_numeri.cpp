@@ -33,7 +33,7 @@ void leggiFile(std::FILE*, int numero)
         somma = somma + numero;
     }
     std::fclose(file);
-    scriviTesto("\nSomma=%d\n", somma);
+    scriviTesto("\nSomma=%lld\n", somma);
 }
 
 int main()
