@@ -2,7 +2,8 @@
 -- chosen by the metadata field edizione:
 --   docenti   the teachers' page: everything, with each exercise's source
 --             printed as a numbered listing under its paragraph "Il codice."
---             and the sessions with the typed answers in bold;
+--             (and its plain C version under "La versione in C.", where the
+--             guide links one) and the sessions with the typed answers in bold;
 --   studenti  the students' edition (page or Markdown): no source, no model
 --             solution and nothing meant for the teacher only;
 --   scheda    one exercise's sheet for the class (metadata scheda: the
@@ -84,14 +85,15 @@ local function sessione_html(file)
   return pandoc.RawBlock("html", '<pre class="sessione"><code>' .. table.concat(parti) .. "</code></pre>")
 end
 
--- The blocks of the paragraph "Il codice.": the paragraph, then a numbered
--- listing of each source it links.
+-- The blocks of a paragraph "Il codice." or "La versione in C.": the
+-- paragraph, then a numbered listing of each source it links (C or C++).
 local function codice(paragrafo)
   local blocchi = { paragrafo }
   local sorgenti = {}
   pandoc.walk_block(paragrafo, {
     Link = function(collegamento)
-      if collegamento.target:match("%.cpp$") or collegamento.target:match("%.h$") then
+      if collegamento.target:match("%.cpp$") or collegamento.target:match("%.h$")
+         or collegamento.target:match("%.c$") then
         table.insert(sorgenti, collegamento.target)
       end
     end,
@@ -102,7 +104,8 @@ local function codice(paragrafo)
                                        pandoc.Attr("", { "etichetta" })))
     end
     local testo = leggi(cartella_guida .. "/" .. sorgente):gsub("\n$", "")
-    table.insert(blocchi, pandoc.CodeBlock(testo, pandoc.Attr("", { "cpp", "numberLines" })))
+    local linguaggio = sorgente:match("%.c$") and "c" or "cpp"
+    table.insert(blocchi, pandoc.CodeBlock(testo, pandoc.Attr("", { linguaggio, "numberLines" })))
   end
   return blocchi
 end
@@ -138,7 +141,7 @@ local function blocchi_edizione(blocchi)
     elseif blocco.t == "CodeBlock" and file_sessione and FORMAT:match("html") then
       table.insert(risultato, sessione_html(file_sessione))
       file_sessione = nil
-    elseif nome == "Il codice." and FORMAT:match("html") then
+    elseif (nome == "Il codice." or nome == "La versione in C.") and FORMAT:match("html") then
       for _, parte in ipairs(codice(blocco)) do
         table.insert(risultato, parte)
       end
