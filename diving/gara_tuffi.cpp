@@ -6,7 +6,6 @@
 int main()
 {
     int numeroTuffatori = 0;
-    int tuffatore = 0;
     int pettorale = 0;
     float sommaVoti = 0.0f;
     float votoMassimo = 0.0f;
@@ -21,11 +20,10 @@ int main()
 
     numeroTuffatori = chiediIntero(1, interoMassimo, "Inserire il numero di tuffatori partecipanti alla gara: ");
 
-    // Il contatore cresce all'inizio del giro, così non supera mai numeroTuffatori.
-    while (tuffatore < numeroTuffatori) {
-        tuffatore++;
+    // Il contatore è a 64 bit, così si ferma anche con numeroTuffatori al massimo.
+    for (long long tuffatore = 1; tuffatore <= numeroTuffatori; tuffatore++) {
         pettorale = chiediIntero(1, numeroTuffatori,
-                                 "\nInserire il numero di pettorale del %d tuffatore compreso tra 1 e %d: ",
+                                 "\nInserire il numero di pettorale del %lld tuffatore compreso tra 1 e %d: ",
                                  tuffatore, numeroTuffatori);
 
         sommaVoti = 0.0f;

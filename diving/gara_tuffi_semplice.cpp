@@ -6,7 +6,6 @@
 int main()
 {
     int numeroTuffatori = 0;
-    int tuffatore = 0;
     int pettorale = 0;
     float sommaVoti = 0.0f;
     float votoMassimo = 0.0f;
@@ -19,10 +18,9 @@ int main()
 
     numeroTuffatori = chiediIntero(1, interoMassimo, "Inserire il numero di tuffatori partecipanti alla gara: ");
 
-    // Il contatore cresce all'inizio del giro, così non supera mai numeroTuffatori.
-    while (tuffatore < numeroTuffatori) {
-        tuffatore++;
-        pettorale = chiediIntero("Inserire il numero di pettorale del %d tuffatore: ", tuffatore);
+    // Il contatore è a 64 bit, così si ferma anche con numeroTuffatori al massimo.
+    for (long long tuffatore = 1; tuffatore <= numeroTuffatori; tuffatore++) {
+        pettorale = chiediIntero("Inserire il numero di pettorale del %lld tuffatore: ", tuffatore);
 
         sommaVoti = 0.0f;
         for (int giudice = 1; giudice <= 5; giudice++) {
