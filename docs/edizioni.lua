@@ -156,7 +156,7 @@ local function blocchi_edizione(blocchi)
 end
 
 -- Links to what the edition left out become their text: a heading that is not
--- there, or a file (a source) that is not beside it.
+-- there, or a source (.cpp, .h, .c), which no students' package holds.
 local function senza_collegamenti_perduti(blocchi)
   local ancore = {}
   pandoc.walk_block(pandoc.Div(blocchi), {
@@ -172,7 +172,10 @@ local function senza_collegamenti_perduti(blocchi)
           return collegamento.content
         end
       elseif not bersaglio:match("^[%a][%w+.-]*:") then
-        return collegamento.content
+        local file = bersaglio:gsub("#.*$", "")
+        if file:match("%.cpp$") or file:match("%.h$") or file:match("%.c$") then
+          return collegamento.content
+        end
       end
     end,
   }).content
