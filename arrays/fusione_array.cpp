@@ -52,8 +52,7 @@ int main()
 {
     char risposta;
 
-    // Ogni giro ricomincia da capo: i suoi array nascono con lui e nulla passa
-    // al giro seguente.
+    // Ogni giro ricomincia da capo: i suoi array vengono creati a ogni giro.
     do {
         scriviRiga("......................................................");
         scriviRiga("  PROGRAMMA CHE STAMPA UN ARRAY FUSIONE DI ALTRI DUE");

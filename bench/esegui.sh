@@ -8,6 +8,9 @@
 #   carico NAME PROGRAM INPUT_FILE [uscita|ingresso]
 # after writing INPUT_FILE into $LAVORO. The floor is cat copying the
 # program's output (uscita, the default) or its input (ingresso) to /dev/null.
+# The pipe floor is the same bytes through a pipe: the program's output read
+# by cat, against cat of those bytes into cat, each side pinned to a
+# processor of its own (PROCESSORI, default "2 3"; taskset, from util-linux).
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$radice/build}
@@ -30,7 +33,25 @@ migliore() {
     awk -v n="$meglio" 'BEGIN { printf "%.4f", n / 1e9 }'
 }
 
-printf '%-28s %10s %10s %10s %10s %10s %7s\n' workload "time s" "out MB" "MB/s" "peak KB" "cat s" "x cat"
+read -r primo secondo <<<"${PROCESSORI:-2 3}"
+
+# Best wall time of three runs of a command whose output cat reads through a
+# pipe, each pinned.
+migliorePipe() {
+    local ingresso=$1; shift
+    local meglio="" inizio fine durata
+    for _ in 1 2 3; do
+        inizio=$(date +%s%N)
+        taskset -c "$primo" "$@" <"$ingresso" | taskset -c "$secondo" cat >/dev/null
+        fine=$(date +%s%N)
+        durata=$((fine - inizio))
+        if [ -z "$meglio" ] || [ "$durata" -lt "$meglio" ]; then meglio=$durata; fi
+    done
+    awk -v n="$meglio" 'BEGIN { printf "%.4f", n / 1e9 }'
+}
+
+printf '%-28s %10s %10s %10s %10s %10s %7s %10s %7s\n' workload "time s" "out MB" "MB/s" "peak KB" "cat s" "x cat" \
+    "pipe s" "x pipe"
 carico() {
     local nome=$1 programma=$PROGRAMMI/$2 ingresso=$3 pavimento=${4:-uscita}
     local uscita=$LAVORO/$nome.uscita
@@ -41,9 +62,13 @@ carico() {
     local copia=$uscita
     [ "$pavimento" = ingresso ] && copia=$ingresso
     local tempoCat; tempoCat=$(migliore "$copia" cat)
-    awk -v n="$nome" -v t="$tempo" -v b="$byte" -v p="$picco" -v c="$tempoCat" 'BEGIN {
+    local tempoPipe; tempoPipe=$(cd "$LAVORO" && migliorePipe "$ingresso" "$programma")
+    local pavimentoPipe; pavimentoPipe=$(migliorePipe "$copia" cat)
+    awk -v n="$nome" -v t="$tempo" -v b="$byte" -v p="$picco" -v c="$tempoCat" -v tp="$tempoPipe" \
+        -v cp="$pavimentoPipe" 'BEGIN {
         mb = b / 1e6
-        printf "%-28s %10.4f %10.1f %10.0f %10d %10.4f %7.1f\n", n, t, mb, (t > 0 ? mb / t : 0), p, c, (c > 0 ? t / c : 0)
+        printf "%-28s %10.4f %10.1f %10.0f %10d %10.4f %7.1f %10.4f %7.1f\n", n, t, mb, (t > 0 ? mb / t : 0), p, c,
+            (c > 0 ? t / c : 0), tp, (cp > 0 ? tp / cp : 0)
     }'
 }
 

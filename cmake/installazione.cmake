@@ -2,11 +2,14 @@
 # packages CPack makes of it (`cmake --build <build folder> --target package`):
 # the students' and the teachers'.
 #
-# The install is made of three components:
+# The install is made of four components:
 #   programmi  the eighteen programs, and whatever else a student runs beside
 #              them (installed with COMPONENT programmi elsewhere too): the
 #              page console.html with the programs' modules, in web/;
-#   studenti   the students' LEGGIMI.txt, which names no source and no guide;
+#   studenti   the students' LEGGIMI.txt, which names no source;
+#   guida_studenti  the students' edition of the guide (docs/guida_studenti.html
+#              and .md) and the exercises' sheets (docs/schede/<program>.html),
+#              where pandoc is found: no source and no model solution;
 #   docenti    the teachers' LEGGIMI.txt, the guide (docs/guida.md and, where
 #              a renderer is found, its web page docs/guida.html), the session
 #              files that the guide names and the programs' sources (the .cpp
@@ -14,10 +17,10 @@
 #              each program's plain C version, versioni_c/<program>.c), laid
 #              out as in the repository, so that every relative link of the
 #              guide, ../<folder>/<file>.cpp, leads to its file.
-# The students' package holds programmi and studenti, the teachers' programmi
-# and docenti. `cmake --install` installs the teachers' content: studenti is
-# left out of a full install, as its LEGGIMI.txt would take the place of the
-# teachers' one.
+# The students' package holds programmi, studenti and guida_studenti, the
+# teachers' programmi, docenti and guida_studenti. `cmake --install` installs
+# the teachers' content: studenti is left out of a full install, as its
+# LEGGIMI.txt would take the place of the teachers' one.
 #
 # On Windows the install is one folder, as a student unpacks it: the programs
 # beside LEGGIMI.txt and the teachers' folders. Elsewhere the programs are in
@@ -47,7 +50,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_COMPONENTS_ALL programmi docenti)
+set(CPACK_COMPONENTS_ALL programmi docenti guida_studenti)
 # pacchetto.cmake, read by cpack, makes both packages in one run.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/pacchetto.cmake)
 set(CPACK_COMANDO_CPACK ${CMAKE_CPACK_COMMAND})
@@ -59,6 +62,8 @@ if(WIN32)
     set(guida_html "docs\\guida.html")
     set(pagina_web "web\\console.html")
     set(guida_md "docs\\guida.md")
+    set(guida_studenti_html "docs\\guida_studenti.html")
+    set(schede "docs\\schede")
     set(cartella_codice "")
 else()
     set(cartella_programmi ${CMAKE_INSTALL_BINDIR})
@@ -67,6 +72,8 @@ else()
     set(guida_html ${CMAKE_INSTALL_DOCDIR}/docs/guida.html)
     set(pagina_web ${CMAKE_INSTALL_DOCDIR}/web/console.html)
     set(guida_md ${CMAKE_INSTALL_DOCDIR}/docs/guida.md)
+    set(guida_studenti_html ${CMAKE_INSTALL_DOCDIR}/docs/guida_studenti.html)
+    set(schede ${CMAKE_INSTALL_DOCDIR}/docs/schede)
     set(cartella_codice ", in ${CMAKE_INSTALL_DOCDIR}")
 endif()
 
@@ -128,6 +135,8 @@ endforeach()
 include(${PROJECT_SOURCE_DIR}/docs/pagina.cmake)
 if(TARGET pagina_guida)
     install(FILES ${pagina_guida} DESTINATION ${cartella_documenti}/docs COMPONENT docenti)
+    install(FILES ${pagine_studenti} DESTINATION ${cartella_documenti}/docs COMPONENT guida_studenti)
+    install(FILES ${schede_studenti} DESTINATION ${cartella_documenti}/docs/schede COMPONENT guida_studenti)
 endif()
 if(NOT WIN32)
     install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${cartella_documenti} COMPONENT docenti)
@@ -169,6 +178,8 @@ foreach(pacchetto studenti docenti)
     set(GUIDA_HTML ${guida_html})
     set(PAGINA_WEB ${pagina_web})
     set(GUIDA_MD ${guida_md})
+    set(GUIDA_STUDENTI_HTML ${guida_studenti_html})
+    set(SCHEDE ${schede})
     set(CODICE "${cartella_codice}")
     parte(AVVIO avvio_${sistema})
     parte(CONTENUTO contenuto_${pacchetto})

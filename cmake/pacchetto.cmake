@@ -1,7 +1,8 @@
 # pacchetto.cmake - read by cpack before it makes a package, with the
 # variables of CPackConfig.cmake set. PACCHETTO (cpack -D PACCHETTO=...)
-# chooses the package: studenti (the programs and the students' LEGGIMI) or
-# docenti (the programs, the teachers' LEGGIMI, the guide and the sources).
+# chooses the package: studenti (the programs, the students' LEGGIMI and the
+# students' edition of the guide) or docenti (the programs, the teachers'
+# LEGGIMI, the guide in both editions and the sources).
 # Without it, as for the target package, cpack first makes the students'
 # package in a run of its own, then the teachers' one.
 if(NOT DEFINED PACCHETTO)
@@ -15,9 +16,9 @@ if(NOT DEFINED PACCHETTO)
 endif()
 
 if(PACCHETTO STREQUAL "studenti")
-    set(CPACK_COMPONENTS_ALL programmi studenti)
+    set(CPACK_COMPONENTS_ALL programmi studenti guida_studenti)
 elseif(PACCHETTO STREQUAL "docenti")
-    set(CPACK_COMPONENTS_ALL programmi docenti)
+    set(CPACK_COMPONENTS_ALL programmi docenti guida_studenti)
 else()
     message(FATAL_ERROR "PACCHETTO is studenti or docenti, not ${PACCHETTO}")
 endif()

@@ -4,16 +4,18 @@
 // system("CLS") / system("PAUSE"), con qualche garanzia in più: una risposta
 // sbagliata non blocca il programma, e nessun valore resta senza assegnazione.
 //
-// I formati usano i segnaposto di printf: %d e %2d (un intero, anche di 64
-// bit), %s (una parola) e %.2f (un reale con due decimali).
+// I formati usano i segnaposto di printf: %d e %2d (un int), %lld (un long
+// long, un intero di 64 bit), %s (una parola) e %.2f (un reale con due
+// decimali). Come per printf, il compilatore confronta ogni formato con i
+// valori che lo seguono: %d per un long long, o un valore in più o in meno,
+// è un errore di compilazione (si veda la fine di questo file).
 #ifndef CONSOLE_H
 #define CONSOLE_H
 
 #include <cstdio>
-#include <initializer_list>
 #include <limits>
 
-#include "argomento.h"
+#include "buffer_uscita.h"
 
 constexpr int interoMinimo = std::numeric_limits<int>::min();
 constexpr int interoMassimo = std::numeric_limits<int>::max();
@@ -25,27 +27,14 @@ constexpr int interoMassimo = std::numeric_limits<int>::max();
 // dall'intervallo da minimo a massimo, viene scartata e la domanda viene
 // ripetuta. Se l'ingresso finisce prima della risposta, il programma va a
 // capo e termina con stato 1.
-template <class... Valori>
-int chiediIntero(int minimo, int massimo, const char* formato, const Valori&... valori)
-{
-    return dettaglio::chiediIntero(dettaglio::console(), minimo, massimo, formato, {dettaglio::Argomento(valori)...});
-}
+[[gnu::format(printf, 3, 4)]] int chiediIntero(int minimo, int massimo, const char* formato, ...);
 
 // La stessa domanda, per qualunque intero.
-template <class... Valori>
-int chiediIntero(const char* formato, const Valori&... valori)
-{
-    return dettaglio::chiediIntero(dettaglio::console(), interoMinimo, interoMassimo, formato,
-                                   {dettaglio::Argomento(valori)...});
-}
+[[gnu::format(printf, 1, 2)]] int chiediIntero(const char* formato, ...);
 
 // Come printf(formato, ...) seguito da scanf("%f", &reale): un numero reale,
 // con il punto (non la virgola) prima dei decimali.
-template <class... Valori>
-float chiediReale(const char* formato, const Valori&... valori)
-{
-    return dettaglio::chiediReale(dettaglio::console(), formato, {dettaglio::Argomento(valori)...});
-}
+[[gnu::format(printf, 1, 2)]] float chiediReale(const char* formato, ...);
 
 // Come scanf("%s", parola): una parola nel suo spazio. Ciò che non ci sta
 // viene scartato, e la parola finisce sempre con il suo byte zero.
@@ -93,19 +82,10 @@ inline void scriviCarattere(char carattere)
 }
 
 // Come printf(formato, ...): il testo, con i segnaposto riempiti.
-template <class... Valori>
-void scriviTesto(const char* formato, const Valori&... valori)
-{
-    dettaglio::scriviTesto(dettaglio::uscitaStandard, formato, {dettaglio::Argomento(valori)...});
-}
+[[gnu::format(printf, 1, 2)]] void scriviTesto(const char* formato, ...);
 
 // Lo stesso testo seguito da un a capo, come puts.
-template <class... Valori>
-void scriviRiga(const char* formato, const Valori&... valori)
-{
-    scriviTesto(formato, valori...);
-    scriviCarattere('\n');
-}
+[[gnu::format(printf, 1, 2)]] void scriviRiga(const char* formato, ...);
 
 // Schermo e fine del programma
 
@@ -118,5 +98,10 @@ void pausa();
 // Come exit(stato): tutto ciò che è stato scritto arriva sullo schermo, poi
 // il programma termina con quello stato.
 [[noreturn]] void terminaProgramma(int stato);
+
+// Da qui in poi, in ogni file che include console.h, un formato che non
+// corrisponde ai suoi valori (per printf come per le funzioni qui sopra) è
+// un errore, non soltanto un avviso: il programma non si compila.
+#pragma GCC diagnostic error "-Wformat"
 
 #endif

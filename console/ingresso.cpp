@@ -5,6 +5,7 @@
 #include "interno.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -34,26 +35,31 @@ bool riempi(BufferIngresso& ingresso)
     if (ingresso.errore != 0 || ingresso.finito)
         return false;
     if (ingresso.legata != nullptr)
-        passaOltre(*ingresso.legata);
+        svuota(*ingresso.legata);
     errno = 0;
     const long letti = ingresso.sorgente(ingresso.da, ingresso.area, sizeof ingresso.area);
     if (letti > 0) {
-        ultimaLaPausa = false;
+        console.ultimaLaPausa = false;
         ingresso.fine = ingresso.area + letti;
         return true;
     }
     if (letti == 0)
-        ingresso.finito = true;
+        segnaFineIngresso(ingresso);
     else
-        segnaErrore(ingresso, errno != 0 ? errno : EIO);
+        segnaErroreIngresso(ingresso, errno != 0 ? errno : EIO);
     return false;
 }
 
-void segnaErrore(BufferIngresso& ingresso, int numero)
+void segnaFineIngresso(BufferIngresso& ingresso)
+{
+    ingresso.finito = true;
+}
+
+void segnaErroreIngresso(BufferIngresso& ingresso, int numero)
 {
     ingresso.errore = numero;
     if (ingresso.segnalaErrori)
-        segnalaErrore("errore di lettura", causaDiErrore(numero));
+        scriviRigaDiErrore("errore di lettura", causaDiErrore(numero));
 }
 
 namespace {
@@ -99,32 +105,48 @@ Esito scartaResto(BufferIngresso& ingresso)
 }
 
 // The text of digits and a power of ten as the nearest real; false when it
-// lies beyond the largest real. A library without from_chars for reals has
-// the C library's strtof, which rounds as correctly (the text has no decimal
-// point, so the locale does not matter).
-bool realeDaTesto(char* testo, char* fineTesto, bool almenoUno, float& valore)
+// lies beyond the largest real. The C library's strtof rounds correctly (the
+// text has no decimal point, so the locale does not matter), and a number
+// nearer zero than any real is 0; the C++ library's from_chars would bring
+// in the mathematical library only for its rounding modes.
+bool realeDaTesto(char* testo, char* fineTesto, float& valore)
 {
-#if defined(__cpp_lib_to_chars)
-    if (std::from_chars(testo, fineTesto, valore).ec == std::errc())
-        return true;
-    // Out of range is an overflow for a number of 1 or more; below that, a
-    // number nearer zero than any real, which is then the nearest one.
-    valore = 0.0f;
-    return !almenoUno;
-#else
-    (void)almenoUno;
     *fineTesto = '\0';
     valore = std::strtof(testo, nullptr);
     return !std::isinf(valore);
-#endif
 }
 
 // The end of input ends the program: the answer that was asked for cannot come.
 [[noreturn]] void fineIngresso(BufferUscita& uscita)
 {
     aggiungiCarattere(uscita, '\n');
-    passaOltre(uscita);
-    termina(1);
+    svuota(uscita);
+    terminaProgramma(1);
+}
+
+// Whether the input already holds the start of an answer: a prompt goes on
+// to the screen at once otherwise, as the program is about to wait for the
+// user. Input typed ahead, or a file of answers, leaves the prompts in the
+// output buffer, to go in blocks.
+bool rispostaGiaArrivata(const BufferIngresso& ingresso)
+{
+    for (const char* carattere = ingresso.posizione; carattere != ingresso.fine; carattere++) {
+        if (!spazioBianco(static_cast<unsigned char>(*carattere)))
+            return true;
+    }
+    return false;
+}
+
+// The prompt, then the output emptied unless the answer is already there;
+// the values are a copy, which the writing uses up.
+void scriviDomanda(BufferIngresso& ingresso, BufferUscita& uscita, const char* formato, std::va_list valori)
+{
+    std::va_list copia;
+    va_copy(copia, valori);
+    scriviTesto(uscita, formato, copia);
+    va_end(copia);
+    if (!rispostaGiaArrivata(ingresso))
+        svuota(uscita);
 }
 
 }
@@ -241,7 +263,7 @@ Esito leggiReale(BufferIngresso& ingresso, float& valore)
             scala = -100000;
         testo[cifre] = 'e';
         char* fineTesto = std::to_chars(testo + cifre + 1, testo + sizeof testo - 1, scala).ptr;
-        if (!realeDaTesto(testo, fineTesto, scala + cifre - 1 >= 0, grandezza))
+        if (!realeDaTesto(testo, fineTesto, grandezza))
             return scartaResto(ingresso);
     }
     valore = negativo ? -grandezza : grandezza;
@@ -288,27 +310,28 @@ int prendiCarattere(BufferIngresso& ingresso)
 // Prompts: a loop of its own for each kind of answer, so that the prompt of
 // console.h reaches its token read directly.
 
-int chiediIntero(Console console, int minimo, int massimo, const char* formato, Argomenti argomenti)
+int chiediIntero(BufferIngresso& ingresso, BufferUscita& uscita, int minimo, int massimo, const char* formato,
+                 std::va_list valori)
 {
     for (;;) {
-        scriviTesto(console.uscita, formato, argomenti);
+        scriviDomanda(ingresso, uscita, formato, valori);
         int valore = 0;
-        const Esito esito = leggiIntero(console.ingresso, valore);
+        const Esito esito = leggiIntero(ingresso, valore);
         if (esito == Esito::finito)
-            fineIngresso(console.uscita);
+            fineIngresso(uscita);
         if (esito == Esito::letto && valore >= minimo && valore <= massimo)
             return valore;
     }
 }
 
-float chiediReale(Console console, const char* formato, Argomenti argomenti)
+float chiediReale(BufferIngresso& ingresso, BufferUscita& uscita, const char* formato, std::va_list valori)
 {
     for (;;) {
-        scriviTesto(console.uscita, formato, argomenti);
+        scriviDomanda(ingresso, uscita, formato, valori);
         float valore = 0.0f;
-        const Esito esito = leggiReale(console.ingresso, valore);
+        const Esito esito = leggiReale(ingresso, valore);
         if (esito == Esito::finito)
-            fineIngresso(console.uscita);
+            fineIngresso(uscita);
         if (esito == Esito::letto)
             return valore;
     }
@@ -316,16 +339,43 @@ float chiediReale(Console console, const char* formato, Argomenti argomenti)
 
 }
 
+int chiediIntero(int minimo, int massimo, const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    const int valore = dettaglio::chiediIntero(dettaglio::console.ingresso, dettaglio::console.uscita, minimo, massimo, formato, valori);
+    va_end(valori);
+    return valore;
+}
+
+int chiediIntero(const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    const int valore = dettaglio::chiediIntero(dettaglio::console.ingresso, dettaglio::console.uscita, interoMinimo, interoMassimo, formato, valori);
+    va_end(valori);
+    return valore;
+}
+
+float chiediReale(const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    const float valore = dettaglio::chiediReale(dettaglio::console.ingresso, dettaglio::console.uscita, formato, valori);
+    va_end(valori);
+    return valore;
+}
+
 void leggiParola(char* slot, int dimensione)
 {
-    if (dettaglio::leggiParola(dettaglio::ingressoStandard, slot, dimensione) == dettaglio::Esito::finito)
-        dettaglio::fineIngresso(dettaglio::uscitaStandard);
+    if (dettaglio::leggiParola(dettaglio::console.ingresso, slot, dimensione) == dettaglio::Esito::finito)
+        dettaglio::fineIngresso(dettaglio::console.uscita);
 }
 
 char leggiCarattere()
 {
     char carattere = '\0';
-    if (dettaglio::leggiCarattere(dettaglio::ingressoStandard, carattere) == dettaglio::Esito::finito)
-        dettaglio::fineIngresso(dettaglio::uscitaStandard);
+    if (dettaglio::leggiCarattere(dettaglio::console.ingresso, carattere) == dettaglio::Esito::finito)
+        dettaglio::fineIngresso(dettaglio::console.uscita);
     return carattere;
 }

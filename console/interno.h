@@ -1,22 +1,30 @@
 // interno.h - what the console's own sources and its tests share, and the
-// programs never call: standard input's buffer and the token reads on it,
-// the set-up and the end of a program, and what each platform's file
-// (posix.cpp, windows.cpp) defines.
+// programs never call: the console's state, one struct, with the functions
+// over it; the token reads; the end of a program; and what each platform's
+// file (posix.cpp, windows.cpp) defines.
 #ifndef CONSOLE_INTERNO_H
 #define CONSOLE_INTERNO_H
 
+#include <cstdarg>
 #include <cstddef>
 
-#include "argomento.h"
+#include "buffer_uscita.h"
+
+#if defined(_WIN32)
+#elif __has_include(<termios.h>)
+#include <csignal>
+#include <termios.h>
+#define CONSOLE_TERMINALE_POSIX 1
+#endif
 
 namespace dettaglio {
 
 // Input
 
 // Input taken from sorgente in blocks, a token read at a time. Before it
-// asks for more, the buffer flushes legata (when there is one), so that a
-// prompt is on the screen while the program waits for its answer. The end
-// of the input, and a failed read with its errno, are kept: from then on the
+// asks for more, the buffer empties legata (when there is one), so that
+// whatever was written is on the screen while the program waits. The end of
+// the input, and a failed read with its errno, are kept: from then on the
 // input has ended, and the source is not asked again.
 struct BufferIngresso {
     // Up to quanti bytes into dove: how many were read, 0 at the end of the
@@ -36,8 +44,6 @@ struct BufferIngresso {
     char area[1 << 16];
 };
 
-extern BufferIngresso ingressoStandard;
-
 // An input buffer that nothing has been read into yet.
 void preparaIngresso(BufferIngresso& ingresso, BufferIngresso::Sorgente sorgente, void* da, BufferUscita* legata,
                      bool segnalaErrori);
@@ -46,9 +52,11 @@ void preparaIngresso(BufferIngresso& ingresso, BufferIngresso::Sorgente sorgente
 // cannot be read.
 bool riempi(BufferIngresso& ingresso);
 
-// A failed read of the input, which the pause makes outside the buffer too:
-// its errno kept, and its line on standard error.
-void segnaErrore(BufferIngresso& ingresso, int numero);
+// What the pause learns outside the buffer, kept in it as its own reads keep
+// them: the end of the input, or a failed read with its errno (and its line
+// on standard error).
+void segnaFineIngresso(BufferIngresso& ingresso);
+void segnaErroreIngresso(BufferIngresso& ingresso, int numero);
 
 // Whether the input may still give something: once it has ended, or cannot
 // be read, the pause takes nothing and waits for nothing.
@@ -105,25 +113,72 @@ int prendiCarattere(BufferIngresso& ingresso);
 // An output buffer that hands its bytes to destinazione.
 void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione, void* verso);
 
+void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori);
+
+// The console's state
+
+// The platform's own part, which only its file reads and writes: on POSIX
+// the terminal's settings from before the pause and those for one key,
+// whether the pause is on and whether the terminal is in one-key mode now,
+// the program's actions for the signals of the pause, and whether standard
+// output is a terminal; on Windows the
+// console's code pages from before the program.
+#if defined(_WIN32)
+struct Sistema {
+    unsigned int paginaIngresso;
+    unsigned int paginaUscita;
+};
+#elif defined(CONSOLE_TERMINALE_POSIX)
+constexpr int quantiSegnaliDellaPausa = 14;
+struct Sistema {
+    termios terminalePrima;
+    termios terminaleUnTasto;
+    volatile std::sig_atomic_t pausaAttiva;
+    volatile std::sig_atomic_t terminaleCambiato;
+    struct sigaction azioniPrima[quantiSegnaliDellaPausa];
+    // Whether standard output is a terminal, asked at the first clear.
+    bool uscitaProvata;
+    bool uscitaSuTerminale;
+};
+#else
+struct Sistema {};
+#endif
+
+// Everything the console keeps between two calls. A prompt talks through
+// its two buffers; ultimaLaPausa tells whether the last thing the program
+// did was a pause, with nothing read or written since: set by the pause,
+// cleared by any output or input after it.
+struct Console {
+    BufferIngresso ingresso;
+    BufferUscita uscita;
+    bool ultimaLaPausa;
+    Sistema sistema;
+};
+
+// The program's console, over standard input and standard output; constant-
+// initialised, so that no call ever checks whether it is set up. A signal
+// handler reaches it, as data at namespace scope.
+extern Console console;
+
+// The prompt is written to uscita and its answer read from ingresso, until
+// one is accepted: the console's own buffers in the programs, buffers of
+// their own in the tests. The values follow printf's rules: %d and %2d take
+// an int, %lld a long long, %s a word and %.2f a double; the compiler has
+// matched them to the format.
+int chiediIntero(BufferIngresso& ingresso, BufferUscita& uscita, int minimo, int massimo, const char* formato,
+                 std::va_list valori);
+float chiediReale(BufferIngresso& ingresso, BufferUscita& uscita, const char* formato, std::va_list valori);
+
 // The program
 
 // The line on standard error that names the program, what failed and the
 // cause; the cause of a system's error number, in Italian for those the
 // programs meet, in the C library's words for the others.
 const char* causaDiErrore(int numero);
-void segnalaErrore(const char* cosa, const char* causa);
+void scriviRigaDiErrore(const char* cosa, const char* causa);
 
-// The one end of every program, whichever way it ends: standard output's
-// last bytes, the console given back, and the status. A program that returns
-// from main comes here through exit, with the status it returned.
-[[noreturn]] void termina(int stato);
-[[noreturn]] void terminaConErrore(const char* cosa, const char* causa);
-
-// Whether the last thing the program did was a pause, with nothing read or
-// written since: set by the pause, cleared by any output or input after it.
-extern bool ultimaLaPausa;
-
-// The platform's side, one definition in posix.cpp or in windows.cpp.
+// The platform's side, one definition in posix.cpp or in windows.cpp, each
+// keeping its state in console.sistema.
 
 // The console made ready for the program's texts, before its first line;
 // given back as it was at the end (a window opened for the program alone
@@ -132,8 +187,7 @@ void preparaSistema();
 void ripristinaSistema(bool dopoLaPausa);
 
 // Standard input and standard output, read and written with the system's
-// own calls: the source of ingressoStandard and the destination of
-// uscitaStandard.
+// own calls: the source and the destination of the console's buffers.
 long leggiStandard(void* da, char* dove, std::size_t quanti);
 bool scriviStandard(void* verso, const char* testo, std::size_t quanti);
 

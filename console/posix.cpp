@@ -41,15 +41,11 @@ bool daRifare(int descrittore, short evento)
     return (errno == EAGAIN || errno == EWOULDBLOCK) && attendiDescrittore(descrittore, evento);
 }
 
-// The terminal's settings from before the pause and those for one key,
-// whether the pause is on (the one-key mode wanted) and whether the
-// terminal is in that mode now. A signal handler reaches nothing but data at
-// namespace scope: the settings are set before the handlers are installed,
-// and the handlers only read them.
-termios terminalePrima;
-termios terminaleUnTasto;
-volatile std::sig_atomic_t pausaAttiva = 0;
-volatile std::sig_atomic_t terminaleCambiato = 0;
+// The pause's part of the console's state (interno.h). A signal handler
+// reaches nothing but data at namespace scope, as the console is: the
+// settings are set before the handlers are installed, and the handlers only
+// read them.
+Sistema& sistema = console.sistema;
 
 // Only the terminal's foreground may change it: from the background the
 // change would stop the program (SIGTTOU), or, with SIGTTOU ignored, change
@@ -61,18 +57,18 @@ bool inPrimoPiano()
 
 void restituisciTerminale(int quando)
 {
-    if (terminaleCambiato != 0 && inPrimoPiano())
-        tcsetattr(STDIN_FILENO, quando, &terminalePrima);
-    terminaleCambiato = 0;
+    if (sistema.terminaleCambiato != 0 && inPrimoPiano())
+        tcsetattr(STDIN_FILENO, quando, &sistema.terminalePrima);
+    sistema.terminaleCambiato = 0;
 }
 
 // The one-key mode again, while the pause is on, once the program is in the
 // foreground.
 void riprendiTasto()
 {
-    if (pausaAttiva != 0 && terminaleCambiato == 0 && inPrimoPiano() &&
-        tcsetattr(STDIN_FILENO, TCSANOW, &terminaleUnTasto) == 0)
-        terminaleCambiato = 1;
+    if (sistema.pausaAttiva != 0 && sistema.terminaleCambiato == 0 && inPrimoPiano() &&
+        tcsetattr(STDIN_FILENO, TCSANOW, &sistema.terminaleUnTasto) == 0)
+        sistema.terminaleCambiato = 1;
 }
 
 // The signals whose default action stops or ends the program, which must not
@@ -82,8 +78,8 @@ void riprendiTasto()
 // its key again.
 constexpr int segnaliDellaPausa[] = {SIGINT,  SIGQUIT, SIGTERM, SIGHUP,    SIGPIPE, SIGALRM, SIGUSR1,
                                      SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGTSTP, SIGCONT};
-constexpr int quantiSegnali = sizeof segnaliDellaPausa / sizeof segnaliDellaPausa[0];
-struct sigaction azioniPrima[quantiSegnali];
+static_assert(sizeof segnaliDellaPausa / sizeof segnaliDellaPausa[0] == quantiSegnaliDellaPausa,
+              "one saved action for each signal of the pause");
 
 // A signal that ends the program: the terminal gets its settings back, and
 // the signal, raised again, ends the program as it would have. The handler
@@ -151,10 +147,10 @@ void bloccaSegnali(bool blocca, sigset_t& prima)
 // program was started to ignore stays ignored.
 void installaGestori()
 {
-    for (int i = 0; i < quantiSegnali; i++) {
+    for (int i = 0; i < quantiSegnaliDellaPausa; i++) {
         const int segnale = segnaliDellaPausa[i];
-        sigaction(segnale, nullptr, &azioniPrima[i]);
-        if (azioniPrima[i].sa_handler == SIG_IGN)
+        sigaction(segnale, nullptr, &sistema.azioniPrima[i]);
+        if (sistema.azioniPrima[i].sa_handler == SIG_IGN)
             continue;
         if (segnale == SIGTSTP) {
             gestoreSospensione(sospendiDopoSegnale);
@@ -178,8 +174,8 @@ void installaGestori()
 
 void rimuoviGestori()
 {
-    for (int i = 0; i < quantiSegnali; i++)
-        sigaction(segnaliDellaPausa[i], &azioniPrima[i], nullptr);
+    for (int i = 0; i < quantiSegnaliDellaPausa; i++)
+        sigaction(segnaliDellaPausa[i], &sistema.azioniPrima[i], nullptr);
 }
 
 // The terminal set to give single key presses, without Enter and without
@@ -188,21 +184,21 @@ void rimuoviGestori()
 // False when standard input is not a terminal.
 bool preparaTasto()
 {
-    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &terminalePrima) != 0)
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &sistema.terminalePrima) != 0)
         return false;
-    terminaleUnTasto = terminalePrima;
-    terminaleUnTasto.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    terminaleUnTasto.c_cc[VMIN] = 1;
-    terminaleUnTasto.c_cc[VTIME] = 0;
+    sistema.terminaleUnTasto = sistema.terminalePrima;
+    sistema.terminaleUnTasto.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    sistema.terminaleUnTasto.c_cc[VMIN] = 1;
+    sistema.terminaleUnTasto.c_cc[VTIME] = 0;
     sigset_t prima;
     bloccaSegnali(true, prima);
     installaGestori();
-    pausaAttiva = 1;
+    sistema.pausaAttiva = 1;
     if (inPrimoPiano()) {
-        if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &terminaleUnTasto) == 0) {
-            terminaleCambiato = 1;
+        if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &sistema.terminaleUnTasto) == 0) {
+            sistema.terminaleCambiato = 1;
         } else {
-            pausaAttiva = 0;
+            sistema.pausaAttiva = 0;
             rimuoviGestori();
             bloccaSegnali(false, prima);
             return false;
@@ -217,7 +213,7 @@ bool preparaTasto()
 // slot for VMIN, so it is looked up in those from before the pause.
 bool tastoDiFine(char tasto)
 {
-    const cc_t fine = terminalePrima.c_cc[VEOF];
+    const cc_t fine = sistema.terminalePrima.c_cc[VEOF];
 #if defined(_POSIX_VDISABLE)
     if (fine == _POSIX_VDISABLE)
         return false;
@@ -226,17 +222,17 @@ bool tastoDiFine(char tasto)
 }
 
 // One key; the end of input, typed or met, or a read error, kept in the
-// buffer as its own reads keep them.
-void leggiTasto()
+// input buffer as its own reads keep them.
+void leggiTasto(BufferIngresso& ingresso)
 {
     char tasto;
     ssize_t letti;
     while ((letti = read(STDIN_FILENO, &tasto, 1)) < 0 && daRifare(STDIN_FILENO, POLLIN)) {
     }
     if (letti == 0 || (letti == 1 && tastoDiFine(tasto))) {
-        ingressoStandard.finito = true;
+        segnaFineIngresso(ingresso);
     } else if (letti < 0) {
-        segnaErrore(ingressoStandard, errno);
+        segnaErroreIngresso(ingresso, errno);
     }
 }
 
@@ -246,7 +242,7 @@ void rilasciaTasto()
 {
     sigset_t prima;
     bloccaSegnali(true, prima);
-    pausaAttiva = 0;
+    sistema.pausaAttiva = 0;
     restituisciTerminale(TCSAFLUSH);
     rimuoviGestori();
     bloccaSegnali(false, prima);
@@ -260,16 +256,17 @@ void rilasciaTasto()
 // numbers file cannot be opened in its place and receive the dialogue.
 void preparaSistema()
 {
-    const struct {
-        int numero;
-        int modo;
-    } flussi[] = {{STDIN_FILENO, O_WRONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_RDONLY}};
-    for (const auto& flusso : flussi) {
-        if (fcntl(flusso.numero, F_GETFD) != -1 || errno != EBADF)
+    // One poll asks about all three: a closed one is an invalid descriptor.
+    pollfd flussi[] = {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
+    const int modi[] = {O_WRONLY, O_RDONLY, O_RDONLY};
+    if (poll(flussi, 3, 0) <= 0)
+        return;
+    for (int i = 0; i < 3; i++) {
+        if ((flussi[i].revents & POLLNVAL) == 0)
             continue;
-        int segnaposto = open("/dev/null", flusso.modo);
-        if (segnaposto >= 0 && segnaposto != flusso.numero) {
-            dup2(segnaposto, flusso.numero);
+        int segnaposto = open("/dev/null", modi[i]);
+        if (segnaposto >= 0 && segnaposto != flussi[i].fd) {
+            dup2(segnaposto, flussi[i].fd);
             close(segnaposto);
         }
     }
@@ -279,7 +276,7 @@ void preparaSistema()
 // invitation) gives it back too.
 void ripristinaSistema(bool)
 {
-    pausaAttiva = 0;
+    sistema.pausaAttiva = 0;
     restituisciTerminale(TCSAFLUSH);
 }
 
@@ -321,33 +318,43 @@ void nomeProgramma(char* nome, std::size_t dimensione)
 
 }
 
+// A terminal shows the cleared screen at once; into a file or a pipe the
+// sequence goes with the rest of the output, in blocks (bench/README.md).
 void pulisciSchermo()
 {
+    using namespace dettaglio;
     scriviTesto("\x1b[H\x1b[2J");
-    svuotaUscita();
+    Sistema& stato = console.sistema;
+    if (!stato.uscitaProvata) {
+        stato.uscitaSuTerminale = isatty(STDOUT_FILENO) != 0;
+        stato.uscitaProvata = true;
+    }
+    if (stato.uscitaSuTerminale)
+        svuotaUscita();
 }
 
 void pausa()
 {
     using namespace dettaglio;
-    const bool aperto = ingressoAperto(ingressoStandard);
+    BufferIngresso& ingresso = console.ingresso;
+    const bool aperto = ingressoAperto(ingresso);
     const bool terminale = aperto && preparaTasto();
 
     scriviTesto("Premere un tasto per continuare . . . ");
     svuotaUscita();
     if (terminale) {
-        leggiTasto();
+        leggiTasto(ingresso);
         rilasciaTasto();
     } else if (aperto) {
-        prendiCarattere(ingressoStandard);
+        prendiCarattere(ingresso);
     }
     scriviCarattere('\n');
     // Input that cannot be read ends the program as the end of input ends it
     // at a question.
-    if (ingressoStandard.errore != 0)
-        termina(1);
+    if (ingresso.errore != 0)
+        terminaProgramma(1);
     svuotaUscita();
-    ultimaLaPausa = true;
+    console.ultimaLaPausa = true;
 }
 
 #endif

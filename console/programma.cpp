@@ -1,6 +1,6 @@
-// programma.cpp - the life of a program around its dialogue: the standard
-// streams' buffers, the set-up before main, the one end of every program,
-// and the line on standard error that a failed program leaves.
+// programma.cpp - the life of a program around its dialogue: the console's
+// state, the set-up before main, the one end of every program, and the line
+// on standard error that a failed program leaves.
 #include "console.h"
 #include "interno.h"
 
@@ -13,14 +13,17 @@
 
 namespace dettaglio {
 
-// Both buffers are constant-initialised: no call ever checks whether they
-// are set up.
-BufferUscita uscitaStandard = {scriviStandard, nullptr, uscitaStandard.area,
-                               uscitaStandard.area + sizeof uscitaStandard.area, {}};
-BufferIngresso ingressoStandard = {leggiStandard, nullptr, &uscitaStandard, true,
-                                   ingressoStandard.area, ingressoStandard.area, 0, false, {}};
+// Standard input tied to standard output, which both go through the
+// platform's calls; a failed read of standard input is told on standard
+// error.
+Console console = {
+    {leggiStandard, nullptr, &console.uscita, true, console.ingresso.area, console.ingresso.area, 0, false, {}},
+    {scriviStandard, nullptr, console.uscita.area, console.uscita.area + sizeof console.uscita.area, {}},
+    false,
+    {},
+};
 
-bool ultimaLaPausa = false;
+BufferUscita& uscitaStandard = console.uscita;
 
 namespace {
 
@@ -39,7 +42,8 @@ namespace {
         cosa = "errore interno";
         causa = "eccezione inattesa";
     }
-    terminaConErrore(cosa, causa);
+    scriviRigaDiErrore(cosa, causa);
+    terminaProgramma(1);
 }
 
 // The steps of every end, in this order: standard output's last bytes (a
@@ -49,8 +53,8 @@ namespace {
 // open comes after the dialogue's last line.
 void concludi()
 {
-    const bool dopoLaPausa = ultimaLaPausa && uscitaStandard.posizione == uscitaStandard.area;
-    passaOltre(uscitaStandard);
+    const bool dopoLaPausa = console.ultimaLaPausa && console.uscita.posizione == console.uscita.area;
+    svuota(console.uscita);
     std::fflush(nullptr);
     ripristinaSistema(dopoLaPausa);
 }
@@ -70,8 +74,10 @@ void preparaProgramma()
 {
     std::set_terminate(eccezioneFinale);
     void* volatile prova = std::malloc(1);
-    if (prova == nullptr)
-        terminaConErrore("errore di memoria", causaDiErrore(ENOMEM));
+    if (prova == nullptr) {
+        scriviRigaDiErrore("errore di memoria", causaDiErrore(ENOMEM));
+        terminaProgramma(1);
+    }
     std::free(prova);
     preparaSistema();
     std::atexit(allaFineDelProgramma);
@@ -81,18 +87,6 @@ const struct Avvio {
     Avvio() { preparaProgramma(); }
 } avvio;
 
-}
-
-void termina(int stato)
-{
-    concludi();
-    std::_Exit(stato);
-}
-
-void terminaConErrore(const char* cosa, const char* causa)
-{
-    segnalaErrore(cosa, causa);
-    termina(1);
 }
 
 // The causes the programs meet, in the language of their dialogue; the
@@ -115,26 +109,25 @@ const char* causaDiErrore(int numero)
     }
 }
 
-void segnalaErrore(const char* cosa, const char* causa)
+void scriviRigaDiErrore(const char* cosa, const char* causa)
 {
     char nome[256];
     nomeProgramma(nome, sizeof nome);
     std::fprintf(stderr, "%s: %s: %s\n", nome, cosa, causa);
 }
 
-Console console()
-{
-    return {ingressoStandard, uscitaStandard};
-}
-
 }
 
 void svuotaUscita()
 {
-    dettaglio::passaOltre(dettaglio::uscitaStandard);
+    dettaglio::svuota(dettaglio::console.uscita);
 }
 
+// The one end of every program, whichever way it ends: standard output's
+// last bytes, the console given back, and the status. A program that returns
+// from main comes here through exit, with the status it returned.
 void terminaProgramma(int stato)
 {
-    dettaglio::termina(stato);
+    dettaglio::concludi();
+    std::_Exit(stato);
 }

@@ -22,16 +22,15 @@ namespace dettaglio {
 
 namespace {
 
-// The console's own code pages, given back when the program ends.
-UINT paginaIngresso = 0;
-UINT paginaUscita = 0;
-
+// The console's own code pages, kept in the console's state (interno.h) and
+// given back when the program ends.
 void restituisciPagine()
 {
-    if (paginaIngresso == 0 || paginaUscita == 0)
+    const Sistema& sistema = console.sistema;
+    if (sistema.paginaIngresso == 0 || sistema.paginaUscita == 0)
         return;
-    SetConsoleCP(paginaIngresso);
-    SetConsoleOutputCP(paginaUscita);
+    SetConsoleCP(sistema.paginaIngresso);
+    SetConsoleOutputCP(sistema.paginaUscita);
 }
 
 // Ctrl-C and Ctrl-Break end the program, from a thread of their own: the
@@ -85,9 +84,10 @@ bool ingressoDaConsole()
 // as they are written back.
 void preparaSistema()
 {
-    paginaIngresso = GetConsoleCP();
-    paginaUscita = GetConsoleOutputCP();
-    if (paginaIngresso == 0 || paginaUscita == 0)
+    Sistema& sistema = console.sistema;
+    sistema.paginaIngresso = GetConsoleCP();
+    sistema.paginaUscita = GetConsoleOutputCP();
+    if (sistema.paginaIngresso == 0 || sistema.paginaUscita == 0)
         return;
     SetConsoleCtrlHandler(gestoreControllo, TRUE);
     SetConsoleCP(1252);
@@ -156,8 +156,9 @@ void pulisciSchermo()
 void pausa()
 {
     using namespace dettaglio;
+    BufferIngresso& ingresso = console.ingresso;
     svuotaUscita();
-    const bool aperto = ingressoAperto(ingressoStandard);
+    const bool aperto = ingressoAperto(ingresso);
     if (aperto && ingressoDaConsole()) {
         std::system("PAUSE");
     } else {
@@ -167,11 +168,11 @@ void pausa()
         // input has ended nothing is taken.
         std::system("PAUSE <NUL");
         if (aperto)
-            prendiCarattere(ingressoStandard);
-        if (ingressoStandard.errore != 0)
-            termina(1);
+            prendiCarattere(ingresso);
+        if (ingresso.errore != 0)
+            terminaProgramma(1);
     }
-    ultimaLaPausa = true;
+    console.ultimaLaPausa = true;
 }
 
 #endif

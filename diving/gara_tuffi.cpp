@@ -6,7 +6,6 @@
 int main()
 {
     int numeroTuffatori = 0;
-    int tuffatore = 0;
     int pettorale = 0;
     float sommaVoti = 0.0f;
     float votoMassimo = 0.0f;
@@ -21,12 +20,10 @@ int main()
 
     numeroTuffatori = chiediIntero(1, interoMassimo, "Inserire il numero di tuffatori partecipanti alla gara: ");
 
-    // Il contatore cresce all'inizio del giro, così non supera mai il numero
-    // dei tuffatori, nemmeno quando questo è il più grande intero.
-    while (tuffatore < numeroTuffatori) {
-        tuffatore++;
+    // Il contatore è a 64 bit, così si ferma anche con numeroTuffatori al massimo.
+    for (long long tuffatore = 1; tuffatore <= numeroTuffatori; tuffatore++) {
         pettorale = chiediIntero(1, numeroTuffatori,
-                                 "\nInserire il numero di pettorale del %d tuffatore compreso tra 1 e %d: ",
+                                 "\nInserire il numero di pettorale del %lld tuffatore compreso tra 1 e %d: ",
                                  tuffatore, numeroTuffatori);
 
         sommaVoti = 0.0f;
@@ -37,8 +34,7 @@ int main()
                 votoMassimo = voto;
                 votoMinimo = voto;
             } else {
-                // Due controlli separati, prima il più alto: dalla somma esce
-                // una sola copia di ciascun estremo, anche con voti tutti uguali.
+                // Due controlli separati: si toglie un solo voto più alto e un solo più basso.
                 if (voto > votoMassimo)
                     votoMassimo = voto;
                 if (voto < votoMinimo)
@@ -46,8 +42,7 @@ int main()
             }
         }
 
-        // Ogni passo si memorizza nel float: così ognuno si arrotonda alla
-        // precisione singola.
+        // Un passo alla volta, ciascuno arrotondato al float.
         punteggio = sommaVoti - votoMinimo;
         punteggio = punteggio - votoMassimo;
         punteggio = punteggio + punteggio;

@@ -6,7 +6,6 @@
 int main()
 {
     int numeroTuffatori = 0;
-    int tuffatore = 0;
     int pettorale = 0;
     float sommaVoti = 0.0f;
     float votoMassimo = 0.0f;
@@ -19,11 +18,9 @@ int main()
 
     numeroTuffatori = chiediIntero(1, interoMassimo, "Inserire il numero di tuffatori partecipanti alla gara: ");
 
-    // Il contatore cresce all'inizio del giro, così non supera mai il numero
-    // dei tuffatori, nemmeno quando questo è il più grande intero.
-    while (tuffatore < numeroTuffatori) {
-        tuffatore++;
-        pettorale = chiediIntero("Inserire il numero di pettorale del %d tuffatore: ", tuffatore);
+    // Il contatore è a 64 bit, così si ferma anche con numeroTuffatori al massimo.
+    for (long long tuffatore = 1; tuffatore <= numeroTuffatori; tuffatore++) {
+        pettorale = chiediIntero("Inserire il numero di pettorale del %lld tuffatore: ", tuffatore);
 
         sommaVoti = 0.0f;
         for (int giudice = 1; giudice <= 5; giudice++) {
@@ -33,8 +30,7 @@ int main()
                 votoMassimo = voto;
                 votoMinimo = voto;
             } else {
-                // Due controlli separati, prima il più alto: dalla somma esce
-                // una sola copia di ciascun estremo, anche con voti tutti uguali.
+                // Due controlli separati: si toglie un solo voto più alto e un solo più basso.
                 if (voto > votoMassimo)
                     votoMassimo = voto;
                 if (voto < votoMinimo)
@@ -42,8 +38,7 @@ int main()
             }
         }
 
-        // Arrotondato al float a ogni passo, come in gara_tuffi, così i due
-        // programmi danno lo stesso punteggio per gli stessi voti.
+        // Un passo alla volta, come in gara_tuffi, così i punteggi sono gli stessi.
         punteggio = sommaVoti - votoMinimo;
         punteggio = punteggio - votoMassimo;
         punteggio = punteggio + punteggio;

@@ -21,20 +21,12 @@ endif()
 get_filename_component(CARTELLA ${CARTELLA} REALPATH)
 get_filename_component(PAGINA ${PAGINA} REALPATH)
 
-file(REMOVE_RECURSE ${PROVA})
-file(MAKE_DIRECTORY ${PROVA}/profilo)
+include(${CMAKE_CURRENT_LIST_DIR}/chromium.cmake)
 set(URL_PAGINA file://${PAGINA})
 string(REPLACE "," ";" PROGRAMMI "${PROGRAMMI}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/pagina_nel_browser.html.in ${PROVA}/prova.html @ONLY)
 
-set(opzioni --headless --disable-gpu --no-first-run --disable-background-networking
-    --disable-component-update --disable-sync --user-data-dir=${PROVA}/profilo
-    --allow-file-access-from-files)
-execute_process(COMMAND id -u OUTPUT_VARIABLE utente OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(utente STREQUAL "0")
-    list(APPEND opzioni --no-sandbox)
-endif()
-execute_process(COMMAND ${CHROMIUM} ${opzioni} --dump-dom file://${PROVA}/prova.html
+execute_process(COMMAND ${CHROMIUM} ${opzioni_chromium} --dump-dom file://${PROVA}/prova.html
                 OUTPUT_VARIABLE pagina ERROR_VARIABLE avvisi RESULT_VARIABLE esito TIMEOUT 120)
 file(REMOVE_RECURSE ${PROVA}/profilo)
 if(NOT esito EQUAL 0 OR NOT pagina MATCHES "<pre id=\"esito\">([^<]*)</pre>")

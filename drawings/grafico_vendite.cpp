@@ -20,9 +20,7 @@ void grafico(const int vendite[MESI])
             scriviTesto("%d mesi fa: ", i + 1);
         else
             scriviTesto("1 mese fa: ");
-        // Un asterisco per ogni unità: un valore di 0 o negativo non ne
-        // disegna nessuno. Il contatore resta minore del valore, quindi non
-        // supera mai il più grande intero.
+        // Un asterisco per ogni unità: con 0 o un valore negativo, nessuno.
         for (int unita = 0; unita < vendite[i]; unita++)
             scriviCarattere('*');
         scriviCarattere('\n');

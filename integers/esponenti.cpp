@@ -6,7 +6,7 @@
 
 int main()
 {
-    // Le potenze si tengono in 64 bit, così quelle oltre i 32 bit restano esatte.
+    // La potenza è a 64 bit, così quelle oltre i 32 bit restano esatte.
     long long potenza = 1;
 
     scriviRiga("________________________________________________________\n");
@@ -16,22 +16,19 @@ int main()
     int base = chiediIntero(1, interoMassimo, "Inserire un numero intero positivo come base: ");
     int esponente = chiediIntero(1, interoMassimo, "Inserire un numero intero positivo come esponente: ");
 
-    // La potenza più grande che si può ancora moltiplicare per la base senza
-    // uscire dai 64 bit.
+    // La potenza più grande che si può ancora moltiplicare per la base senza uscire dai 64 bit.
     const long long limite = LLONG_MAX / base;
 
     scriviTesto("Le potenze di %d elevato a %d sono: ", base, esponente);
-    // Il contatore è a 64 bit, così si ferma dopo l'esponente anche quando
-    // questo è il più grande intero.
+    // Il contatore è a 64 bit, così si ferma anche con l'esponente al massimo.
     for (long long i = 1; i <= esponente; i++) {
-        // Una potenza che non sta nei 64 bit sarebbe sbagliata: la lista si
-        // ferma e lo dice, invece di mostrare numeri falsi.
+        // La potenza seguente non starebbe nei 64 bit: la lista si ferma e lo dice.
         if (potenza > limite) {
             scriviTesto("\nLe potenze successive sono troppo grandi per essere mostrate.");
             break;
         }
         potenza = potenza * base;
-        scriviTesto("%d ", potenza);
+        scriviTesto("%lld ", potenza);
     }
     scriviRiga("\n");
     return 0;

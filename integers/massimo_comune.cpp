@@ -1,5 +1,5 @@
 // massimo_comune - il massimo comun divisore di due interi positivi, trovato
-// per sottrazioni successive, e poi la notizia che i due numeri sono coprimi
+// per sottrazioni successive, e poi il messaggio che i due numeri sono coprimi
 // oppure l'elenco dei loro divisori comuni maggiori di 1.
 #include "console.h"
 
@@ -31,16 +31,10 @@ int main()
         scriviTesto("I numeri %d e %d sono coprimi!\n", primo, secondo);
     } else {
         scriviTesto("Divisori comuni di %d e %d: ", primo, secondo);
-        // I divisori comuni sono i divisori del massimo comun divisore. Il
-        // candidato cresce all'inizio del giro e solo finché è minore di mcd:
-        // l'ultimo provato è mcd stesso, e il contatore non supera mai il più
-        // grande intero, nemmeno quando mcd è 2147483647.
-        int candidato = 1;
-        while (candidato < mcd) {
-            candidato++;
+        // I divisori comuni sono i divisori di mcd; il candidato a 64 bit si ferma anche con mcd al massimo.
+        for (long long candidato = 2; candidato <= mcd; candidato++)
             if (mcd % candidato == 0)
-                scriviTesto("%d ", candidato);
-        }
+                scriviTesto("%lld ", candidato);
     }
     scriviCarattere('\n');
     return 0;

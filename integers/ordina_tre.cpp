@@ -13,9 +13,7 @@ int main()
     int z = chiediIntero("Inserisci il terzo numero intero: ");
 
     scriviTesto("\nL'ordine crescente dei tre numeri inseriti e': ");
-    // Tre confronti con scambio: dopo il secondo x è il più piccolo, dopo il
-    // terzo y non supera z. I valori si confrontano e non si sottraggono mai,
-    // così anche il più piccolo e il più grande intero si ordinano bene.
+    // Tre confronti con scambio: dopo il secondo x è il minore, dopo il terzo y non supera z.
     if (x > y) {
         int scambio = x;
         x = y;

@@ -12,12 +12,12 @@ int main()
     int k = chiediIntero(1, interoMassimo, "Inserire un numero intero K: ");
 
     scriviRiga("\nLe tabelline richieste sono:");
-    // I contatori sono a 64 bit, così si fermano dopo n e k anche quando questi
-    // sono il più grande intero; lo è anche il prodotto, che resta esatto.
+    // I contatori sono a 64 bit, così si fermano anche con n e k al massimo;
+    // anche il prodotto è a 64 bit e resta esatto.
     for (long long i = 1; i <= n; i++) {
         scriviRiga("\n__________________________");
         for (long long j = 1; j <= k; j++)
-            scriviTesto("%d x %d=%d\n", i, j, i * j);
+            scriviTesto("%lld x %lld=%lld\n", i, j, i * j);
         scriviRiga("__________________________");
     }
     return 0;

@@ -6,14 +6,13 @@
 
 constexpr int QUANTI = 10;
 
-// Il puntatore ricevuto non serve: il file si apre qui. In numero passa ogni
-// numero letto dalla tastiera prima di andare nel file.
+// Il puntatore ricevuto non serve: il file si apre qui (lo chiede l'esercizio).
+// Il parametro numero contiene ogni numero letto dalla tastiera.
 void scriviFile(std::FILE*, int numero)
 {
     int numeri[QUANTI];
 
-    // L'apertura può attendere (una pipe con quel nome, una cartella di rete
-    // lenta): intanto il titolo deve essere già sullo schermo.
+    // Il titolo va sullo schermo prima dell'apertura, che può attendere.
     svuotaUscita();
     std::FILE* file = std::fopen("numeri.txt", "w");
     if (file == nullptr) {
@@ -21,9 +20,7 @@ void scriviFile(std::FILE*, int numero)
         terminaProgramma(1);
     }
 
-    // I numeri vanno nel file solo dopo il decimo: se il dialogo si
-    // interrompe prima, il file resta vuoto, come l'ha lasciato l'apertura,
-    // e non mezzo scritto.
+    // I numeri vanno nel file solo dopo il decimo: un dialogo interrotto lascia il file vuoto.
     for (int k = 1; k <= QUANTI; k++) {
         numero = chiediIntero("Inserisci il %d^ numero: ", k);
         numeri[k - 1] = numero;
@@ -31,9 +28,7 @@ void scriviFile(std::FILE*, int numero)
     for (int k = 0; k < QUANTI; k++)
         std::fprintf(file, "%d ", numeri[k]);
 
-    // Un disco pieno si scopre quando i numeri arrivano davvero al file, cioè
-    // allo svuotamento: si controlla prima di chiudere, perché non ogni
-    // libreria C segnala l'errore alla chiusura.
+    // Il disco pieno si controlla prima di chiudere: non tutte le librerie C lo segnalano.
     bool scritto = std::fflush(file) == 0 && std::ferror(file) == 0;
     if (std::fclose(file) != 0 || !scritto) {
         scriviTesto(" Errore durante la scrittura del file. ");
@@ -41,11 +36,10 @@ void scriviFile(std::FILE*, int numero)
     }
 }
 
-// Come in scriviFile, il file si apre qui; numero contiene l'ultimo numero
-// letto dal file.
+// Come in scriviFile, il file si apre qui; numero contiene l'ultimo numero letto dal file.
 void leggiFile(std::FILE*, int numero)
 {
-    // Anche qui l'apertura può attendere: prima si mostra ciò che è scritto.
+    // Anche qui il titolo va sullo schermo prima dell'apertura.
     svuotaUscita();
     std::FILE* file = std::fopen("numeri.txt", "r");
     if (file == nullptr) {
@@ -54,8 +48,7 @@ void leggiFile(std::FILE*, int numero)
     }
 
     scriviRiga("I numeri inseriti sono:");
-    // Si legge fino alla fine del file, qualunque sia la quantità di numeri;
-    // ciò che non è un intero ferma la lettura, senza mostrare valori mai letti.
+    // Si legge fino alla fine del file; ciò che non è un intero ferma la lettura.
     while (!fineFile(file)) {
         if (!leggiIntero(file, numero)) {
             scriviTesto("\nErrore durante la lettura del file.");

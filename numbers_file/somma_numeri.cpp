@@ -4,16 +4,14 @@
 
 #include "console.h"
 
-// Il puntatore ricevuto non serve: il file si apre qui. In numero c'è
-// l'ultimo numero letto dal file.
+// Il puntatore ricevuto non serve: il file si apre qui (lo chiede l'esercizio).
+// Il parametro numero contiene l'ultimo numero letto dal file.
 void leggiFile(std::FILE*, int numero)
 {
-    // La somma è a 64 bit: quella di molti numeri grandi non sta in 32 bit,
-    // e così resta esatta.
+    // La somma è a 64 bit: quella di molti numeri grandi non sta in 32 bit.
     long long somma = 0;
 
-    // L'apertura può attendere (una pipe con quel nome, una cartella di rete
-    // lenta): intanto il titolo deve essere già sullo schermo.
+    // Il titolo va sullo schermo prima dell'apertura, che può attendere.
     svuotaUscita();
     std::FILE* file = std::fopen("numeri.txt", "r");
     if (file == nullptr) {
@@ -22,8 +20,7 @@ void leggiFile(std::FILE*, int numero)
     }
 
     scriviRiga("I numeri inseriti sono:");
-    // Si legge fino alla fine del file, qualunque sia la quantità di numeri;
-    // ciò che non è un intero ferma la lettura, senza somma.
+    // Si legge fino alla fine del file; ciò che non è un intero ferma la lettura, senza somma.
     while (!fineFile(file)) {
         if (!leggiIntero(file, numero)) {
             scriviTesto("\nErrore durante la lettura del file.");
@@ -33,7 +30,7 @@ void leggiFile(std::FILE*, int numero)
         somma = somma + numero;
     }
     std::fclose(file);
-    scriviTesto("\nSomma=%d\n", somma);
+    scriviTesto("\nSomma=%lld\n", somma);
 }
 
 int main()

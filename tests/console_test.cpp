@@ -28,7 +28,7 @@ struct Uscita {
 
     const std::string& finale()
     {
-        dettaglio::passaOltre(*buffer);
+        dettaglio::svuota(*buffer);
         return testo;
     }
 };
@@ -318,10 +318,10 @@ TEST(Ingresso, FlushesItsOutputBeforeItAsksForMore)
     Ingresso ingresso("1 2 3", 4, &uscita);
     int valore = 0;
 
-    dettaglio::scriviTesto(*uscita.buffer, "a", {});
+    scriviTestoSu(*uscita.buffer, "a");
     EXPECT_EQ(dettaglio::leggiIntero(ingresso, valore), Esito::letto);
     EXPECT_EQ(uscita.testo, "a");
-    dettaglio::scriviTesto(*uscita.buffer, "b", {});
+    scriviTestoSu(*uscita.buffer, "b");
     EXPECT_EQ(dettaglio::leggiIntero(ingresso, valore), Esito::letto);
     EXPECT_EQ(uscita.testo, "a");
     // "3" is in the next piece.
@@ -379,10 +379,43 @@ TEST(Richiesta, WritesThePromptAgainUntilTheAnswerIsAccepted)
     Ingresso ingresso("abc 0 11 -3 7 5 9");
     Uscita uscita;
 
-    EXPECT_EQ(dettaglio::chiediIntero({ingresso, *uscita.buffer}, 1, 10, "Quanti <max %d>? ", {10}), 7);
+    EXPECT_EQ(chiediInteroDa(ingresso, *uscita.buffer, 1, 10, "Quanti <max %d>? ", 10), 7);
     std::string prompt = "Quanti <max 10>? ";
     EXPECT_EQ(uscita.finale(), prompt + prompt + prompt + prompt + prompt);
     EXPECT_EQ(ingresso.resto(), " 5 9");
+}
+
+// A prompt is on the screen before the program waits for its answer, even
+// with the input tied to no output; when its answer has come already it
+// stays in the buffer, to go on in a block with what follows.
+struct Osservata {
+    Testo testo;
+    const std::string* schermo;
+    std::vector<std::string> vistoAlleLetture;
+};
+
+long daOsservata(void* da, char* dove, std::size_t quanti)
+{
+    Osservata& sorgente = *static_cast<Osservata*>(da);
+    sorgente.vistoAlleLetture.push_back(*sorgente.schermo);
+    return daTesto(&sorgente.testo, dove, quanti);
+}
+
+TEST(Richiesta, GoesOutBeforeTheWaitForItsAnswerAndOnlyThen)
+{
+    Uscita uscita;
+    Osservata sorgente{{"1 \t", 3}, &uscita.testo, {}};
+    auto ingresso = std::make_unique<dettaglio::BufferIngresso>();
+    dettaglio::preparaIngresso(*ingresso, daOsservata, &sorgente, nullptr, false);
+    // "1 \t", then " 2 3", then the end.
+    EXPECT_EQ(chiediInteroDa(*ingresso, *uscita.buffer, 0, 9, "a? "), 1);
+    sorgente.testo = {" 2 3", 4, 0};
+    EXPECT_EQ(chiediInteroDa(*ingresso, *uscita.buffer, 0, 9, "b%d? ", 2), 2);
+    EXPECT_EQ(chiediInteroDa(*ingresso, *uscita.buffer, 0, 9, "c? "), 3);
+    EXPECT_EQ(uscita.testo, "a? b2? ");
+    // The third read looks past the "3" already there, for the end of it.
+    EXPECT_EQ(sorgente.vistoAlleLetture, (std::vector<std::string>{"a? ", "a? b2? ", "a? b2? "}));
+    EXPECT_EQ(uscita.finale(), "a? b2? c? ");
 }
 
 TEST(Richiesta, RealsSkipMalformedTokens)
@@ -390,8 +423,8 @@ TEST(Richiesta, RealsSkipMalformedTokens)
     Ingresso ingresso("7,5 x 8.25");
     Uscita uscita;
 
-    EXPECT_EQ(dettaglio::chiediReale({ingresso, *uscita.buffer}, "voto: ", {}), 7.0f);
-    EXPECT_EQ(dettaglio::chiediReale({ingresso, *uscita.buffer}, "voto: ", {}), 8.25f);
+    EXPECT_EQ(chiediRealeDa(ingresso, *uscita.buffer, "voto: "), 7.0f);
+    EXPECT_EQ(chiediRealeDa(ingresso, *uscita.buffer, "voto: "), 8.25f);
     EXPECT_EQ(uscita.finale(), "voto: voto: voto: voto: ");
 }
 
@@ -399,27 +432,34 @@ TEST(Richiesta, EndOfInputEndsTheProgramWithStatusOne)
 {
     Ingresso ingresso("abc");
     Uscita uscita;
-    EXPECT_EXIT(dettaglio::chiediIntero({ingresso, *uscita.buffer}, 1, 10, "? ", {}), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(chiediInteroDa(ingresso, *uscita.buffer, 1, 10, "? "), testing::ExitedWithCode(1), "");
 }
 
 // What the formatted output writes, through a buffer of its own.
-template <class... Valori>
-std::string testo(const char* formato, const Valori&... valori)
+[[gnu::format(printf, 1, 2)]] std::string testo(const char* formato, ...)
 {
     Uscita uscita;
-    dettaglio::scriviTesto(*uscita.buffer, formato, {dettaglio::Argomento(valori)...});
+    std::va_list valori;
+    va_start(valori, formato);
+    dettaglio::scriviTesto(*uscita.buffer, formato, valori);
+    va_end(valori);
     return uscita.finale();
 }
 TEST(Testo, FillsEachDirective)
 {
     EXPECT_EQ(testo("[%d|%2d|%2d|%2d|%2d]", -2147483647 - 1, 5, 12, 123, -1), "[-2147483648| 5|12|123|-1]");
-    EXPECT_EQ(testo("[%d x %d=%d]", 50000, 50000, 2500000000LL), "[50000 x 50000=2500000000]");
+    EXPECT_EQ(testo("[%d x %d=%lld]", 50000, 50000, 2500000000LL), "[50000 x 50000=2500000000]");
+    EXPECT_EQ(testo("[%lld|%lld]", 1099511627776LL, -9223372036854775807LL - 1),
+              "[1099511627776|-9223372036854775808]");
     EXPECT_EQ(testo("[%s %.2f %.2f %.2f]", "parola", 48.0f, -0.5f, 2.675), "[parola 48.00 -0.50 2.67]");
-    EXPECT_EQ(testo(""), "");
+    EXPECT_EQ(testo("%s", ""), "");
 }
 
-// A format that does not fit its values is a fault of the program that wrote
-// it: the console names the format on standard error and aborts.
+// A directive the console does not know is a fault of the program that
+// wrote it, which the compiler's check of printf's formats lets through:
+// the console names the format on standard error and aborts, even where the
+// rest of the text would fit. A value of another kind, or one too many or
+// too few, does not compile (see formati.cmake).
 class FormatoErrato : public testing::TestWithParam<const char*> {};
 
 TEST_P(FormatoErrato, EndsTheProgramNamingTheFormat)
@@ -428,11 +468,10 @@ TEST_P(FormatoErrato, EndsTheProgramNamingTheFormat)
     EXPECT_DEATH(testo(formato, 7, 8), std::string("^formato non valido: ") + formato + "\n$");
 }
 
+// Each takes at most the two integers it is given before the directive the
+// console refuses.
 const char* const formatiErrati[] = {
-    "%d",       // more values than placeholders
-    "%d %d %d", // fewer
-    "%d %x %d", // a directive the console does not know
-    "%d %s",    // a placeholder for a value of another kind
+    "%x", "%d %x %d", "%2x", "%5d", "%ld", "%lx", "%2lld", "%", "%l", "%ll", "%d%lf",
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, FormatoErrato, testing::ValuesIn(formatiErrati));
@@ -445,7 +484,11 @@ TEST(Testo, WritesEveryIntegerAsItsDecimalDigits)
                                 -9223372036854775807LL - 1};
     for (long long valore : valori) {
         std::string cifre = std::to_string(valore);
-        EXPECT_EQ(testo("%d|%2d", valore, valore), cifre + "|" + (cifre.size() < 2 ? " " : "") + cifre);
+        EXPECT_EQ(testo("%lld", valore), cifre);
+        if (valore >= -2147483647 - 1 && valore <= 2147483647) {
+            const int corto = static_cast<int>(valore);
+            EXPECT_EQ(testo("%d|%2d", corto, corto), cifre + "|" + (cifre.size() < 2 ? " " : "") + cifre);
+        }
     }
 }
 
@@ -456,8 +499,8 @@ TEST(Testo, KeepsEveryByteAtTheEndOfTheBuffer)
     for (int lunghezza = 65536 - 340; lunghezza <= 65536 + 2; lunghezza++) {
         const std::string prima(static_cast<std::size_t>(lunghezza), 'a');
         Uscita uscita;
-        dettaglio::scriviTesto(*uscita.buffer, "%s", {prima.c_str()});
-        dettaglio::scriviTesto(*uscita.buffer, "%d x%2d=%s %.2f\n", {-9223372036854775807LL - 1, 5, "parola", 1e300});
+        scriviTestoSu(*uscita.buffer, "%s", prima.c_str());
+        scriviTestoSu(*uscita.buffer, "%lld x%2d=%s %.2f\n", -9223372036854775807LL - 1, 5, "parola", 1e300);
         std::string atteso = prima + "-9223372036854775808 x 5=parola ";
         char reale[400];
         std::snprintf(reale, sizeof reale, "%.2f\n", 1e300);
@@ -479,7 +522,7 @@ TEST(Testo, KeepsEveryCharacterWrittenOneAtATime)
     std::string scritto;
     dettaglio::BufferUscita& standard = dettaglio::uscitaStandard;
     const dettaglio::BufferUscita::Destinazione destinazione = standard.destinazione;
-    dettaglio::passaOltre(standard);
+    dettaglio::svuota(standard);
     dettaglio::preparaUscita(standard, versoTesto, &scritto);
     std::string atteso;
     for (int i = 0; i < 300000; i++) {
@@ -491,7 +534,7 @@ TEST(Testo, KeepsEveryCharacterWrittenOneAtATime)
             atteso += std::to_string(i) + ' ';
         }
     }
-    dettaglio::passaOltre(standard);
+    dettaglio::svuota(standard);
     dettaglio::preparaUscita(standard, destinazione, nullptr);
     EXPECT_EQ(scritto, atteso);
 }
@@ -601,13 +644,11 @@ TEST(File, AFileThatCannotBeReadHasNoEndAndNoNumber)
 
 }
 
-// Each placeholder takes a value of its own kind, and the console knows no
-// other: a directive it does not know, or a value of another kind, ends the
+// The console knows no directive but its own: one it does not know ends the
 // program, naming the format, even where the rest of the text would fit.
-TEST(FormatoNonAdatto, EndsTheProgramForAnUnknownDirectiveOrAValueOfAnotherKind)
+TEST(FormatoNonAdatto, EndsTheProgramForAnUnknownDirective)
 {
     EXPECT_DEATH(scriviTesto("%2x", 7), "formato non valido: %2x\n");
-    EXPECT_DEATH(scriviTesto("%d", "parola"), "formato non valido: %d\n");
     EXPECT_DEATH(scriviTesto("%.2g", 7.5), "formato non valido: %\\.2g\n");
-    EXPECT_DEATH(scriviTesto("%.2f", 7), "formato non valido: %\\.2f\n");
+    EXPECT_DEATH(scriviTesto("%.3f", 7.5), "formato non valido: %\\.3f\n");
 }

@@ -3,7 +3,10 @@
 #ifndef IN_MEMORIA_H
 #define IN_MEMORIA_H
 
+#include "interno.h"
+
 #include <algorithm>
+#include <cstdarg>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -30,6 +33,37 @@ inline bool versoTesto(void* verso, const char* testo, std::size_t quanti)
 {
     static_cast<std::string*>(verso)->append(testo, quanti);
     return true;
+}
+
+// The console's prompts and formatted output on buffers of their own, their
+// values given as to printf and matched to the format by the compiler.
+[[gnu::format(printf, 5, 6)]] inline int chiediInteroDa(dettaglio::BufferIngresso& ingresso,
+                                                        dettaglio::BufferUscita& uscita, int minimo, int massimo,
+                                                        const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    const int valore = dettaglio::chiediIntero(ingresso, uscita, minimo, massimo, formato, valori);
+    va_end(valori);
+    return valore;
+}
+
+[[gnu::format(printf, 3, 4)]] inline float chiediRealeDa(dettaglio::BufferIngresso& ingresso,
+                                                         dettaglio::BufferUscita& uscita, const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    const float valore = dettaglio::chiediReale(ingresso, uscita, formato, valori);
+    va_end(valori);
+    return valore;
+}
+
+[[gnu::format(printf, 2, 3)]] inline void scriviTestoSu(dettaglio::BufferUscita& uscita, const char* formato, ...)
+{
+    std::va_list valori;
+    va_start(valori, formato);
+    dettaglio::scriviTesto(uscita, formato, valori);
+    va_end(valori);
 }
 
 #endif

@@ -27,9 +27,9 @@ int main()
         return 0;
     }
 
-    // Con lunghezze uguali, conteggi uguali per ogni carattere della prima
-    // stringa non lasciano posto nella seconda a un carattere che la prima non
-    // ha. Le maiuscole non si convertono: 'R' e 'r' sono diverse.
+    // Le lunghezze sono uguali: se ogni carattere della prima compare tante volte
+    // in entrambe, la seconda non può avere un carattere che manca alla prima.
+    // Le maiuscole non si convertono: 'R' e 'r' sono diverse.
     int n = lunghezzaPrima;
     for (int i = 0; i < n; i++) {
         int contaPrima = 0;

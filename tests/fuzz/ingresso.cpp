@@ -217,7 +217,7 @@ struct Lettore {
     // What the reads and prompts have written so far, taken away.
     std::string scritto()
     {
-        dettaglio::passaOltre(*uscita);
+        dettaglio::svuota(*uscita);
         std::string testoScritto = destinazione;
         destinazione.clear();
         return testoScritto;
@@ -318,7 +318,7 @@ struct Lettore {
         if (atteso.esito == Esito::finito)
             return intero();
 
-        int valore = dettaglio::chiediIntero({*ingresso, *uscita}, minimo, massimo, "? ", {});
+        int valore = chiediInteroDa(*ingresso, *uscita, minimo, massimo, "? ");
         verifica(valore == atteso.intero, "a prompt hands back the first acceptable answer", testo, prima);
         verifica(posizione() == atteso.fine, "a prompt takes the tokens up to its answer", testo, prima);
         std::string prompt;
@@ -342,7 +342,7 @@ struct Lettore {
         if (atteso.esito == Esito::finito)
             return reale();
 
-        float valore = dettaglio::chiediReale({*ingresso, *uscita}, "? ", {});
+        float valore = chiediRealeDa(*ingresso, *uscita, "? ");
         verifica(stessiBit(valore, atteso.reale), "a prompt hands back the first real read", testo, prima);
         verifica(posizione() == atteso.fine, "a prompt takes the tokens up to its answer", testo, prima);
         std::string prompt;

@@ -19,8 +19,24 @@
 //       Every relative link of every .md file under DIR leads to a file or a
 //       folder under DIR, and its #anchor, if any, to a heading of the .md
 //       file it leads to (or of the same file).
+//   documenti --senza-codice=FILE --sorgenti=A,B,...
+//       No line of the sources A, B, ... that reads as code (one with a
+//       semicolon or a brace, of a dozen characters or more) appears in FILE,
+//       a page or a Markdown file, read with its HTML entities decoded.
+//   documenti --stampa=BBOX [--esercizi=A,B,...] [--sorgenti=F,G,...]
+//             [--titoli=GUIDE] [--pagine-massime=N]
+//       BBOX is what pdftotext -bbox-layout writes of a page printed to PDF.
+//       Every page is A4 and no word lies in its outer half inch, where the
+//       margins are (so nothing is wider than the printed box); the exercises A, B, ...
+//       each start a page (their name is its first line); every line of the
+//       sources F, G, ... is in the text; no page ends with a heading of GUIDE
+//       or with a label alone ("Domande." and the like); at most N pages.
+//       Chromium shrinks a page whose content is wider than the paper: the
+//       commonest word must stand at least as tall as the body's type size,
+//       11 points, or --corpo=POINTS.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -399,6 +415,222 @@ int collegamenti(const fs::path& cartella)
     return riuscito ? 0 : 1;
 }
 
+std::vector<std::string> elencoDi(const std::string& elenco)
+{
+    std::vector<std::string> risultato;
+    for (std::size_t inizio = 0; !elenco.empty() && inizio <= elenco.size();) {
+        std::size_t fine = std::min(elenco.find(',', inizio), elenco.size());
+        risultato.push_back(elenco.substr(inizio, fine - inizio));
+        inizio = fine + 1;
+    }
+    return risultato;
+}
+
+std::string senzaEntita(std::string testo)
+{
+    for (const auto& [entita, carattere] : std::vector<std::pair<std::string, std::string>>{
+             {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"}, {"&amp;", "&"}}) {
+        for (std::size_t dove = testo.find(entita); dove != std::string::npos;
+             dove = testo.find(entita, dove + carattere.size()))
+            testo.replace(dove, entita.size(), carattere);
+    }
+    return testo;
+}
+
+std::string senzaSpazi(const std::string& testo)
+{
+    std::string risultato;
+    for (char c : testo)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            risultato += c;
+    return risultato;
+}
+
+std::string spogliata(const std::string& riga)
+{
+    const std::size_t inizio = riga.find_first_not_of(" \t\r");
+    if (inizio == std::string::npos)
+        return "";
+    return riga.substr(inizio, riga.find_last_not_of(" \t\r") - inizio + 1);
+}
+
+int senzaCodice(const fs::path& file, const std::string& sorgenti)
+{
+    // Markup aside: the page's tags split no line of a source, since the
+    // students' edition shows none as a listing.
+    const std::string testo = senzaEntita(std::regex_replace(leggiTutto(file), std::regex("<[^>]*>"), ""));
+    int trovate = 0;
+    int controllate = 0;
+    for (const std::string& sorgente : elencoDi(sorgenti)) {
+        for (const std::string& riga : righe(leggiTutto(sorgente))) {
+            const std::string codice = spogliata(riga);
+            if (codice.size() < 12 || codice.find_first_of(";{}") == std::string::npos)
+                continue;
+            controllate++;
+            if (testo.find(codice) != std::string::npos) {
+                std::cout << file.string() << " shows a line of " << sorgente << ": " << codice << '\n';
+                trovate++;
+            }
+        }
+    }
+    if (controllate == 0) {
+        std::cout << "no line of code in the sources given\n";
+        return 1;
+    }
+    if (trovate == 0)
+        std::cout << file.string() << ": none of " << controllate << " lines of code of the sources\n";
+    return trovate == 0 ? 0 : 1;
+}
+
+struct PaginaStampata {
+    double larghezza = 0;
+    double altezza = 0;
+    std::vector<std::string> righe;
+    std::vector<int> blocchi; // the block of each line
+    bool oltreIlBordo = false;
+    std::string parolaOltre;
+    std::map<int, int> altezze; // the words' heights, in tenths of a point
+};
+
+// The pages of pdftotext -bbox-layout's output: their size, their lines (the
+// words of each <line> joined by blanks) and whether a word passes an edge.
+std::vector<PaginaStampata> pagineStampate(const std::string& bbox)
+{
+    std::vector<PaginaStampata> pagine;
+    const std::regex pagina("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">");
+    int blocco = 0;
+    const std::regex parola("<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>");
+    for (const std::string& riga : righe(bbox)) {
+        std::smatch trovato;
+        if (std::regex_search(riga, trovato, pagina)) {
+            pagine.emplace_back();
+            pagine.back().larghezza = std::stod(trovato[1]);
+            pagine.back().altezza = std::stod(trovato[2]);
+            blocco = 0;
+        } else if (riga.find("<block") != std::string::npos) {
+            blocco++;
+        } else if (riga.find("<line") != std::string::npos && !pagine.empty()) {
+            pagine.back().righe.emplace_back();
+            pagine.back().blocchi.push_back(blocco);
+        } else if (std::regex_search(riga, trovato, parola) && !pagine.empty() && !pagine.back().righe.empty()) {
+            PaginaStampata& p = pagine.back();
+            const double xMin = std::stod(trovato[1]);
+            const double yMin = std::stod(trovato[2]);
+            const double xMax = std::stod(trovato[3]);
+            const double yMax = std::stod(trovato[4]);
+            const std::string testo = senzaEntita(trovato[5]);
+            // The page's margins are wider than half an inch: a word there has
+            // spilled out of the printed box, or off the paper.
+            const double bordo = 36;
+            if ((xMin < bordo || yMin < bordo || xMax > p.larghezza - bordo || yMax > p.altezza - bordo) &&
+                !p.oltreIlBordo) {
+                p.oltreIlBordo = true;
+                p.parolaOltre = testo;
+            }
+            p.altezze[static_cast<int>(std::lround((yMax - yMin) * 10))]++;
+            std::string& ultima = p.righe.back();
+            ultima += (ultima.empty() ? "" : " ") + testo;
+        }
+    }
+    return pagine;
+}
+
+int stampa(const fs::path& bbox, const std::string& esercizi, const std::string& sorgenti, const std::string& guida,
+           int pagineMassime, int corpo)
+{
+    const std::vector<PaginaStampata> pagine = pagineStampate(leggiTutto(bbox));
+    const std::string dove = bbox.string();
+    bool riuscito = true;
+    if (pagine.empty()) {
+        std::cout << dove << ": no page\n";
+        return 1;
+    }
+    // A4 is 595.28 by 841.89 points.
+    std::set<std::string> primeRighe;
+    std::string tutto;
+    for (std::size_t n = 0; n < pagine.size(); n++) {
+        const PaginaStampata& p = pagine[n];
+        if (std::abs(p.larghezza - 595.28) > 1.5 || std::abs(p.altezza - 841.89) > 1.5) {
+            std::cout << dove << ": page " << n + 1 << " is " << p.larghezza << " by " << p.altezza
+                      << " points, not A4\n";
+            riuscito = false;
+        }
+        if (p.oltreIlBordo) {
+            std::cout << dove << ": on page " << n + 1 << " the word \"" << p.parolaOltre
+                      << "\" lies in the margin: something is wider than the page\n";
+            riuscito = false;
+        }
+        auto prima = std::find_if(p.righe.begin(), p.righe.end(), [](const std::string& r) { return !r.empty(); });
+        if (prima != p.righe.end())
+            primeRighe.insert(*prima);
+        for (const std::string& r : p.righe)
+            tutto += senzaSpazi(r);
+    }
+    std::map<int, int> altezze;
+    for (const PaginaStampata& p : pagine)
+        for (const auto& [altezza, parole] : p.altezze)
+            altezze[altezza] += parole;
+    const auto commonest = std::max_element(altezze.begin(), altezze.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (commonest != altezze.end() && commonest->first < corpo * 10) {
+        std::cout << dove << ": the commonest word is " << commonest->first / 10.0 << " points tall, less than "
+                  << corpo << ": the page was shrunk to fit something wider than the paper\n";
+        riuscito = false;
+    }
+    if (pagineMassime > 0 && static_cast<int>(pagine.size()) > pagineMassime) {
+        std::cout << dove << ": " << pagine.size() << " pages, more than " << pagineMassime << '\n';
+        riuscito = false;
+    }
+    for (const std::string& esercizio : elencoDi(esercizi))
+        if (primeRighe.count(esercizio) == 0) {
+            std::cout << dove << ": the exercise " << esercizio << " does not start a page\n";
+            riuscito = false;
+        }
+    int righeDeiSorgenti = 0;
+    for (const std::string& sorgente : elencoDi(sorgenti)) {
+        for (const std::string& riga : righe(leggiTutto(sorgente))) {
+            const std::string codice = senzaSpazi(riga);
+            if (codice.empty())
+                continue;
+            righeDeiSorgenti++;
+            if (tutto.find(codice) == std::string::npos) {
+                std::cout << dove << ": a line of " << sorgente << " is not in the printed text: " << riga << '\n';
+                riuscito = false;
+                break;
+            }
+        }
+    }
+    // What would stand stranded at the foot of a page: a heading, a label
+    // alone, the one line of the page's last block (a name in a sentence is
+    // no heading).
+    std::set<std::string> titoli = {"Regole di questo programma.", "Varianti.", "Domande.", "Da non copiare.",
+                                    "Indice"};
+    if (!guida.empty())
+        for (const std::string& riga : righe(leggiTutto(guida))) {
+            std::size_t cancelletti = riga.find_first_not_of('#');
+            if (cancelletti > 0 && cancelletti <= 3 && cancelletti < riga.size() && riga[cancelletti] == ' ')
+                titoli.insert(riga.substr(cancelletti + 1));
+        }
+    for (std::size_t n = 0; n + 1 < pagine.size(); n++) {
+        const std::vector<std::string>& r = pagine[n].righe;
+        const std::vector<int>& b = pagine[n].blocchi;
+        auto ultima = std::find_if(r.rbegin(), r.rend(), [](const std::string& riga) { return !riga.empty(); });
+        const std::size_t quale = static_cast<std::size_t>(r.rend() - ultima) - 1;
+        const bool sola = ultima != r.rend() && (quale == 0 || b[quale - 1] != b[quale]);
+        if (sola && titoli.count(*ultima) != 0) {
+            std::cout << dove << ": page " << n + 1 << " ends with \"" << *ultima << "\", stranded at its foot\n";
+            riuscito = false;
+        }
+    }
+    if (riuscito)
+        std::cout << dove << ": " << pagine.size() << " A4 pages, nothing past their edges"
+                  << (righeDeiSorgenti > 0 ? ", every one of " + std::to_string(righeDeiSorgenti) +
+                                                 " lines of the sources in the text"
+                                           : std::string())
+                  << '\n';
+    return riuscito ? 0 : 1;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -409,8 +641,22 @@ int main(int argc, char** argv)
     std::string sessione;
     std::string cartella;
     std::string elenco;
+    std::string senzaCodiceIn;
+    std::string sorgenti;
+    std::string stampato;
+    std::string esercizi;
+    std::string titoli;
+    int pagineMassime = 0;
+    int corpo = 11;
     bool scrittura = false;
     leggiOpzioni(argc, argv, {
+        testo("--senza-codice", senzaCodiceIn),
+        testo("--sorgenti", sorgenti),
+        testo("--stampa", stampato),
+        testo("--esercizi", esercizi),
+        testo("--titoli", titoli),
+        intero("--pagine-massime", pagineMassime),
+        intero("--corpo", corpo),
         testo("--guida", guida),
         testo("--radice", radice),
         testo("--programma", programma),
@@ -421,6 +667,10 @@ int main(int argc, char** argv)
     });
     if (!cartella.empty())
         return collegamenti(cartella);
+    if (!senzaCodiceIn.empty())
+        return senzaCodice(senzaCodiceIn, sorgenti);
+    if (!stampato.empty())
+        return stampa(stampato, esercizi, sorgenti, titoli, pagineMassime, corpo);
     if (!guida.empty() && !elenco.empty())
         return percorso(guida, elenco);
     if (guida.empty() || radice.empty())
