@@ -32,8 +32,8 @@
 //       sources F, G, ... is in the text; no page ends with a heading of GUIDE
 //       or with a label alone ("Domande." and the like); at most N pages.
 //       Chromium shrinks a page whose content is wider than the paper: the
-//       commonest word must stand at least as tall as the body's type size,
-//       11 points, or --corpo=POINTS.
+//       tallest size that holds a tenth of the words or more, the body's,
+//       must be at least its type size, 11 points, or --corpo=POINTS.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -570,10 +570,17 @@ int stampa(const fs::path& bbox, const std::string& esercizi, const std::string&
     for (const PaginaStampata& p : pagine)
         for (const auto& [altezza, parole] : p.altezze)
             altezze[altezza] += parole;
-    const auto commonest = std::max_element(altezze.begin(), altezze.end(),
-                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (commonest != altezze.end() && commonest->first < corpo * 10) {
-        std::cout << dove << ": the commonest word is " << commonest->first / 10.0 << " points tall, less than "
+    // The body's text is the tallest of the sizes that hold many words: the
+    // listings are smaller and the headings few. A shrunk page makes it smaller.
+    int parole = 0;
+    for (const auto& [altezza, quante] : altezze)
+        parole += quante;
+    int corpoStampato = 0;
+    for (const auto& [altezza, quante] : altezze)
+        if (10 * quante >= parole)
+            corpoStampato = std::max(corpoStampato, altezza);
+    if (parole > 0 && corpoStampato < corpo * 10) {
+        std::cout << dove << ": the body's words are " << corpoStampato / 10.0 << " points tall, less than "
                   << corpo << ": the page was shrunk to fit something wider than the paper\n";
         riuscito = false;
     }
