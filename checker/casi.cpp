@@ -41,6 +41,30 @@ fs::path relativo(const fs::path& base, const std::string& nome)
 
 }
 
+std::string codifica(const std::string& testo)
+{
+    std::string risultato;
+    for (char c : testo) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            risultato += "\\n";
+        else if (c == '\t')
+            risultato += "\\t";
+        else if (c == '\r')
+            risultato += "\\r";
+        else if (c == '\\')
+            risultato += "\\\\";
+        else if (byte < 0x20 || byte >= 0x7f) {
+            const char* cifre = "0123456789abcdef";
+            risultato += "\\x";
+            risultato += cifre[byte >> 4];
+            risultato += cifre[byte & 15];
+        } else
+            risultato += c;
+    }
+    return risultato;
+}
+
 std::string decodifica(const std::string& testo)
 {
     std::string risultato;
@@ -157,7 +181,8 @@ bool applicaOpzione(Caso& caso, const std::string& opzione, const fs::path& base
         auto [chi, contenuto] = nomeEValore(valore);
         elenco.emplace_back(chi, decodificato ? decodifica(contenuto) : contenuto);
     };
-    const bool interruttore = nome == "--libero" || nome == "--stato-libero" || nome == "--solo-posix";
+    const bool interruttore =
+        nome == "--libero" || nome == "--stato-libero" || nome == "--solo-posix" || nome == "--nascosto";
     if (nome.empty())
         return false;
     richiedi(!interruttore);
@@ -195,6 +220,8 @@ bool applicaOpzione(Caso& caso, const std::string& opzione, const fs::path& base
         caso.statoLibero = true;
     else if (nome == "--solo-posix")
         caso.soloPosix = true;
+    else if (nome == "--nascosto")
+        caso.nascosto = true;
     else
         return false;
     return true;

@@ -21,6 +21,8 @@
 //   --libero               behaviour that the exercise leaves to the implementer
 //   --stato-libero         only the exit status is left to the implementer
 //   --solo-posix           holds on POSIX systems only
+//   --nascosto             shown to the student only once graded, where a
+//                          grader's format allows it
 #ifndef CASI_H
 #define CASI_H
 
@@ -53,6 +55,7 @@ struct Caso {
     bool libero = false;
     bool statoLibero = false;
     bool soloPosix = false;
+    bool nascosto = false;
 };
 
 // Applies one option "--name=value" or "--name" to the case; false when the
@@ -67,6 +70,10 @@ std::vector<Caso> leggiCasi(const std::filesystem::path& file);
 
 // The escapes of the rows decoded: \n \t \r \\ and \xHH.
 std::string decodifica(const std::string& testo);
+
+// Any bytes written with those escapes, so that they stand on one line of
+// a file of cases as plain ASCII: decodifica gives them back.
+std::string codifica(const std::string& testo);
 
 // NAME=VALUE.
 std::pair<std::string, std::string> nomeEValore(const std::string& testo);
