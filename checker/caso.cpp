@@ -1,10 +1,10 @@
 // caso.cpp - one case: its folder made, the program run on its input, and
 // the run judged by how it ended, by its output, its status and its files.
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "cartella.h"
 #include "verifica.h"
 #include "sistema.h"
 
@@ -63,19 +63,12 @@ fs::path preparaCartella(const dati::Caso& caso, std::string& problema)
         problema = "non si crea una cartella temporanea";
         return {};
     }
-    const fs::path cartella = base;
-    std::error_code errore;
-    for (const auto& [nome, contenuto] : caso.file) {
-        std::ofstream file(cartella / nome, std::ios::binary);
-        file << contenuto;
-        if (!file)
-            problema = "non si scrive il file " + nome + " del caso";
+    try {
+        dati::preparaCartella(caso, base);
+    } catch (const dati::ErroreDati& e) {
+        problema = e.what();
     }
-    for (const auto& nome : caso.cartelle)
-        fs::create_directory(cartella / nome, errore);
-    for (const auto& [nome, destinazione] : caso.collegamenti)
-        fs::create_symlink(destinazione, cartella / nome, errore);
-    return cartella;
+    return base;
 }
 
 Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
@@ -171,18 +164,12 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
                                      "fflush(stdout) prima di system() lo rende giusto ovunque");
         if (!confronto.uguali) {
             Differenza& differenza = risultato.differenza;
-            const std::string& atteso = caso.uscita;
-            const std::size_t dove = confronto.atteso;
-            differenza.riga = 1 + static_cast<std::size_t>(std::count(atteso.begin(), atteso.begin() + dove, '\n'));
-            // rfind's npos + 1 is 0: the first line.
-            const std::size_t inizioRiga = dove == 0 ? 0 : atteso.rfind('\n', dove - 1) + 1;
-            differenza.colonna = dove - inizioRiga + 1;
-            differenza.attesa = rigaDi(atteso, dove);
-            differenza.ottenuta = rigaDi(confronto.allineato, dove);
-            if (inizioRiga > 0) {
-                differenza.conPrima = true;
-                differenza.prima = rigaDi(atteso, inizioRiga - 1);
-            }
+            differenza.riga = confronto.riga;
+            differenza.colonna = confronto.colonna;
+            differenza.attesa = confronto.rigaAttesa;
+            differenza.ottenuta = confronto.rigaOttenuta;
+            differenza.conPrima = confronto.conPrima;
+            differenza.prima = confronto.rigaPrima;
             risultato.conDifferenza = true;
             fallisce("uscita_diversa", "uscita diversa alla riga " + std::to_string(differenza.riga) +
                                            ", colonna " + std::to_string(differenza.colonna));
@@ -199,27 +186,24 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
                                      "): l'esercizio lo lascia al programmatore, non è contato");
         risultato.conStato = true;
         risultato.stato = esecuzione.stato;
-        for (const auto& [nome, contenuto] : caso.attesi) {
-            std::error_code errore;
-            if (!fs::is_regular_file(cartella / nome, errore)) {
-                fallisce("file_diverso", nome + " mancante: il programma non l'ha lasciato");
-                continue;
+        using Come = dati::FileSbagliato::Come;
+        for (const dati::FileSbagliato& file : dati::controllaCartella(caso, cartella)) {
+            switch (file.come) {
+            case Come::mancante:
+                fallisce("file_diverso", file.nome + " mancante: il programma non l'ha lasciato");
+                break;
+            case Come::illeggibile:
+                fallisce("file_diverso", file.nome + " illeggibile: il programma l'ha lasciato, ma non si legge");
+                break;
+            case Come::diverso:
+                fallisce("file_diverso", file.nome + " diverso da quello atteso");
+                risultato.dettagli.push_back("atteso:   " + mostrato(file.atteso, risultato.troncato));
+                risultato.dettagli.push_back("ottenuto: " + mostrato(file.ottenuto, risultato.troncato));
+                break;
+            case Come::presente:
+                fallisce("file_diverso", file.nome + " non doveva esserci");
+                break;
             }
-            std::string lasciato;
-            try {
-                lasciato = dati::leggiTutto(cartella / nome);
-            } catch (const dati::ErroreDati&) {
-            }
-            if (lasciato != contenuto) {
-                fallisce("file_diverso", nome + " diverso da quello atteso");
-                risultato.dettagli.push_back("atteso:   " + mostrato(contenuto, risultato.troncato));
-                risultato.dettagli.push_back("ottenuto: " + mostrato(lasciato, risultato.troncato));
-            }
-        }
-        for (const auto& nome : caso.assenti) {
-            std::error_code errore;
-            if (fs::exists(fs::symlink_status(cartella / nome, errore)))
-                fallisce("file_diverso", nome + " non doveva esserci");
         }
     }
     std::error_code errore;

@@ -16,6 +16,7 @@
 
 #include "verifica.h"
 #include "sistema.h"
+#include "testo.h"
 
 namespace fs = std::filesystem;
 
@@ -95,6 +96,13 @@ std::string nonRegistrabile(const Esecuzione& esecuzione)
     return "";
 }
 
+// Bytes as a file of cases writes them, on one line: dati::decodifica
+// gives them back.
+std::string comeNeiCasi(const std::string& testo)
+{
+    return dati::visibile(testo, std::string::npos, false, false);
+}
+
 // The expected outputs of the cases are those of Linux: a Windows
 // solution's CR LF are read as LF, as the comparison reads them.
 std::string attesa(const std::string& uscita)
@@ -140,11 +148,11 @@ int registraCasi(const Opzioni& opzioni)
          << fs::path(opzioni.registra).filename().string() << ".\n";
     for (const Registrato& caso : casi) {
         file << "\n--caso=" << caso.nome << '\n'
-             << "--ingresso=" << dati::codifica(caso.ingresso) << '\n'
-             << "--uscita=" << dati::codifica(attesa(caso.esecuzione.uscita)) << '\n'
+             << "--ingresso=" << comeNeiCasi(caso.ingresso) << '\n'
+             << "--uscita=" << comeNeiCasi(attesa(caso.esecuzione.uscita)) << '\n'
              << "--stato=" << caso.esecuzione.stato << '\n';
         for (const auto& [nome, contenuto] : caso.lasciati)
-            file << "--atteso=" << dati::codifica(nome) << '=' << dati::codifica(contenuto) << '\n';
+            file << "--atteso=" << comeNeiCasi(nome) << '=' << comeNeiCasi(contenuto) << '\n';
     }
     const fs::path cartellaDelFile = fs::path(opzioni.casiRegistrati).parent_path();
     if (!cartellaDelFile.empty())

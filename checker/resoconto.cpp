@@ -8,46 +8,11 @@
 #include "verifica.h"
 #include "sistema.h"
 
-namespace {
-
-// Bytes made visible: a blank as ·, a tab as \t, a CR as \r, a newline as
-// \n, a backslash as \\, every other byte outside printable ASCII as \xHH.
-std::string visibile(const std::string& testo)
-{
-    std::string risultato;
-    for (char c : testo) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (c == ' ')
-            risultato += "\xc2\xb7";
-        else if (c == '\t')
-            risultato += "\\t";
-        else if (c == '\r')
-            risultato += "\\r";
-        else if (c == '\n')
-            risultato += "\\n";
-        else if (c == '\\')
-            risultato += "\\\\";
-        else if (byte < 0x20 || byte >= 0x7f) {
-            const char* cifre = "0123456789abcdef";
-            risultato += "\\x";
-            risultato += cifre[byte >> 4];
-            risultato += cifre[byte & 15];
-        } else
-            risultato += c;
-    }
-    return risultato;
-}
-
-const std::size_t massimoMostrato = 200;
-
-}
-
 std::string mostrato(const std::string& testo, bool& troncato)
 {
-    if (testo.size() <= massimoMostrato)
-        return visibile(testo);
-    troncato = true;
-    return visibile(testo.substr(0, massimoMostrato)) + "...";
+    const std::size_t massimoMostrato = 200;
+    troncato = troncato || testo.size() > massimoMostrato;
+    return dati::visibile(testo, massimoMostrato, false, true);
 }
 
 namespace {
@@ -61,17 +26,6 @@ std::string finestra(const std::string& riga, std::size_t colonna, bool& troncat
     troncato = true;
     return "..." + mostrato(riga.substr(colonna - 1 - prima), troncato);
 }
-
-}
-
-std::string rigaDi(const std::string& testo, std::size_t dove)
-{
-    const std::size_t inizio = dove == 0 ? 0 : testo.rfind('\n', dove - 1) + 1;
-    const std::size_t fine = testo.find('\n', inizio);
-    return testo.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio + 1);
-}
-
-namespace {
 
 bool coloreAttivo(const Opzioni& opzioni)
 {

@@ -64,6 +64,59 @@ Opzioni leggiOpzioni(int argc, char** argv)
 {
     Opzioni opzioni;
     std::vector<std::string> posizionali;
+    auto scelta = [](const std::string& nome, const std::string& valore,
+                     std::initializer_list<const char*> ammessi) {
+        for (const char* ammesso : ammessi)
+            if (valore == ammesso)
+                return valore;
+        throw ErroreUso("valore non ammesso per " + nome + ": " + valore);
+    };
+    auto interruttore = [](const std::string& nome, bool& valore) {
+        return dati::Opzione{nome, false, [&valore](const std::string&) { valore = true; }};
+    };
+    auto percorso = [](const std::string& nome, std::string& valore) {
+        return dati::Opzione{nome, true, [nome, &valore](const std::string& dato) {
+                                 if (dato.empty())
+                                     throw ErroreUso(nome + " vuole il nome di un file o di una cartella");
+                                 valore = dato;
+                             }};
+    };
+    const std::vector<dati::Opzione> tabella = {
+        {"--aiuto", false,
+         [](const std::string&) {
+             std::cout << uso;
+             std::exit(0);
+         }},
+        interruttore("--elenco", opzioni.elenco),
+        interruttore("--tutti", opzioni.tutti),
+        {"--caso", true, [&](const std::string& valore) { opzioni.soloCasi.push_back(valore); }},
+        {"--tempo", true, [&](const std::string& valore) { opzioni.tempo = numeroPositivo("--tempo", valore, false); }},
+        {"--formato", true,
+         [&](const std::string& valore) {
+             const std::string formato = scelta("--formato", valore, {"testo", "json", "junit", "gradescope"});
+             opzioni.formato = formato == "json"         ? Formato::json
+                               : formato == "junit"      ? Formato::junit
+                               : formato == "gradescope" ? Formato::gradescope
+                                                         : Formato::testo;
+         }},
+        percorso("--casi", opzioni.cartellaCasi),
+        percorso("--casi-aggiunti", opzioni.casiAggiunti),
+        percorso("--classe", opzioni.classe),
+        percorso("--html", opzioni.html),
+        percorso("--csv", opzioni.csv),
+        percorso("--registra", opzioni.registra),
+        percorso("--casi-registrati", opzioni.casiRegistrati),
+        {"--colore", true,
+         [&](const std::string& valore) { opzioni.colore = scelta("--colore", valore, {"auto", "sempre", "mai"}); }},
+        {"--ingresso", true,
+         [&](const std::string& valore) {
+             opzioni.tuttoInsieme = scelta("--ingresso", valore, {"righe", "tutto"}) == "tutto";
+         }},
+        {"--memoria", true,
+         [&](const std::string& valore) {
+             opzioni.memoria = static_cast<std::size_t>(numeroPositivo("--memoria", valore, true));
+         }},
+    };
     for (int i = 1; i < argc; i++) {
         const std::string argomento = argv[i];
         if (argomento == "--") {
@@ -74,66 +127,18 @@ Opzioni leggiOpzioni(int argc, char** argv)
             posizionali.push_back(argomento);
             continue;
         }
-        const std::size_t uguale = argomento.find('=');
-        const std::string nome = argomento.substr(0, uguale);
-        const bool conValore = uguale != std::string::npos;
-        const std::string valore = conValore ? argomento.substr(uguale + 1) : "";
-        auto scelta = [&](std::initializer_list<const char*> ammessi) {
-            for (const char* ammesso : ammessi)
-                if (valore == ammesso)
-                    return valore;
-            throw ErroreUso("valore non ammesso per " + nome + ": " + valore);
-        };
-        const bool interruttore = nome == "--elenco" || nome == "--tutti" || nome == "--aiuto";
-        if (interruttore == conValore)
-            throw ErroreUso(interruttore ? "l'opzione " + nome + " non prende valori"
-                                         : "opzione sconosciuta, o senza il suo valore: " + argomento);
-        const bool percorso = nome == "--casi" || nome == "--casi-aggiunti" || nome == "--classe" ||
-                              nome == "--html" || nome == "--csv" || nome == "--registra" ||
-                              nome == "--casi-registrati";
-        if (percorso && valore.empty())
-            throw ErroreUso(nome + " vuole il nome di un file o di una cartella");
-        if (nome == "--aiuto") {
-            std::cout << uso;
-            std::exit(0);
-        } else if (nome == "--elenco")
-            opzioni.elenco = true;
-        else if (nome == "--tutti")
-            opzioni.tutti = true;
-        else if (nome == "--caso")
-            opzioni.soloCasi.push_back(valore);
-        else if (nome == "--tempo")
-            opzioni.tempo = numeroPositivo(nome, valore, false);
-        else if (nome == "--formato")
-            opzioni.formato = [&] {
-                const std::string formato = scelta({"testo", "json", "junit", "gradescope"});
-                return formato == "json"    ? Formato::json
-                       : formato == "junit" ? Formato::junit
-                       : formato == "gradescope" ? Formato::gradescope
-                                                 : Formato::testo;
-            }();
-        else if (nome == "--casi")
-            opzioni.cartellaCasi = valore;
-        else if (nome == "--casi-aggiunti")
-            opzioni.casiAggiunti = valore;
-        else if (nome == "--classe")
-            opzioni.classe = valore;
-        else if (nome == "--html")
-            opzioni.html = valore;
-        else if (nome == "--csv")
-            opzioni.csv = valore;
-        else if (nome == "--registra")
-            opzioni.registra = valore;
-        else if (nome == "--casi-registrati")
-            opzioni.casiRegistrati = valore;
-        else if (nome == "--colore")
-            opzioni.colore = scelta({"auto", "sempre", "mai"});
-        else if (nome == "--ingresso")
-            opzioni.tuttoInsieme = scelta({"righe", "tutto"}) == "tutto";
-        else if (nome == "--memoria")
-            opzioni.memoria = static_cast<std::size_t>(numeroPositivo(nome, valore, true));
-        else
-            throw ErroreUso("opzione sconosciuta: " + argomento);
+        switch (dati::applica(tabella, argomento)) {
+        case dati::Applicata::si:
+            break;
+        case dati::Applicata::sconosciuta:
+            throw ErroreUso(argomento.find('=') == std::string::npos
+                                ? "opzione sconosciuta, o senza il suo valore: " + argomento
+                                : "opzione sconosciuta: " + argomento);
+        case dati::Applicata::senzaValore:
+            throw ErroreUso("opzione sconosciuta, o senza il suo valore: " + argomento);
+        case dati::Applicata::conValore:
+            throw ErroreUso("l'opzione " + dati::nomeDi(argomento) + " non prende valori");
+        }
     }
     const bool classe = !opzioni.classe.empty();
     if ((!opzioni.html.empty() || !opzioni.csv.empty()) && !classe)

@@ -130,10 +130,10 @@ void suggerisciSullaDifferenza(const dati::Caso& caso, const Esecuzione& esecuzi
 void suggerisciSullIngresso(const Opzioni& opzioni, const dati::Caso& caso, const std::vector<std::string>& pezzi,
                             Risultato& risultato);
 
-// resoconto.cpp
+// The line of text that holds a byte, with its newline.
+using dati::rigaDi;
 
-// The line of text that holds byte dove, with its newline.
-std::string rigaDi(const std::string& testo, std::size_t dove);
+// resoconto.cpp
 
 // A text cut to its first bytes, made visible; troncato tells if it was cut.
 std::string mostrato(const std::string& testo, bool& troncato);

@@ -86,6 +86,44 @@ target_link_libraries(prova_finestra PRIVATE console opzioni)
 set_target_properties(prova_finestra PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 console_windows(prova_finestra FINESTRA "--riga=prima della pausa")
 
+# grafico_vendite: the figures typed are drawn after the screen is cleared, the first on the
+# bottom row.
+set(dialogo)
+set(cifre 3 1 4 1 5 9)
+foreach(mese RANGE 1 6)
+    list(POP_FRONT cifre cifra)
+    list(APPEND dialogo "--domanda=Vendite di ${mese} mese fa: " --risposta=${cifra})
+endforeach()
+console_windows(grafico_vendite ${dialogo}
+    "--riga=GRAFICO VENDITE"
+    "--riga=6 mesi fa: *********"
+    "--riga=5 mesi fa: *****"
+    "--riga=4 mesi fa: *"
+    "--riga=3 mesi fa: ****"
+    "--riga=2 mesi fa: *"
+    "--riga=1 mese fa: ***")
+
+# ordina_tre: no screen clear: the whole dialogue stays on the screen, each answer echoed
+# after its question.
+set(regola ________________________________________________________________)
+console_windows(ordina_tre
+    "--domanda=Inserisci il primo numero intero: " --risposta=5
+    "--domanda=Inserisci il secondo numero intero: " --risposta=2
+    "--domanda=Inserisci il terzo numero intero: " --risposta=7
+    --riga=${regola}
+    --riga=
+    "--riga=   PROGRAMMA CHE ORDINA TRE VALORI INTERI INSERITI DALL'UTENTE"
+    --riga=${regola}
+    --riga=
+    "--riga=Inserisci il primo numero intero: 5"
+    "--riga=Inserisci il secondo numero intero: 2"
+    "--riga=Inserisci il terzo numero intero: 7"
+    --riga=
+    "--riga=L'ordine crescente dei tre numeri inseriti e': 2, 5, 7 "
+    --riga=
+    "--riga=L'ordine decrescente dei tre numeri inseriti e': 7, 5, 2 "
+    --riga=)
+
 include(trascrizioni.cmake)
 
 # The reader of standard output goes: the program ends with status 1 and the

@@ -2,7 +2,7 @@
 # parole_crescenti_breve) take the same answers and order them by the same
 # byte comparison, each under a dialogue of its own. Each row of the table is
 # a case: its name, the answers, and the five words they give in ascending
-# byte order, blank-separated.
+# byte order, blank-separated, and LIBERO after a case left to the implementer.
 include_guard(GLOBAL)
 
 set(cinque_parole
@@ -21,7 +21,7 @@ set(cinque_parole
     # Words on lines of their own, among blanks, tabs and CR LF.
     righe [[  uno\n\tdue\r\ntre\n\nquattro cinque\n]] [[cinque due quattro tre uno]]
     # A word of 25 characters keeps its first 19, the rest is not a word of its own.
-    lunga [[abcdefghijklmnopqrstuvwxy b nineteencharactersx a c]] [[a abcdefghijklmnopqrs b c nineteencharactersx]]
+    lunga [[abcdefghijklmnopqrstuvwxy b nineteencharactersx a c]] [[a abcdefghijklmnopqrs b c nineteencharactersx]] LIBERO
 )
 
 # One case of <program> for each row: the output is the prompts and header
@@ -31,14 +31,16 @@ function(cinque_parole_ordinate programma richieste prima dopo verso)
     if(NOT verso MATCHES "^(CRESCENTE|DECRESCENTE)$")
         message(FATAL_ERROR "cinque_parole_ordinate(${programma}): CRESCENTE or DECRESCENTE, not ${verso}")
     endif()
-    list(LENGTH cinque_parole quanti)
-    math(EXPR ultimo "${quanti} - 3")
-    foreach(i RANGE 0 ${ultimo} 3)
-        math(EXPR j "${i} + 1")
-        math(EXPR k "${i} + 2")
-        list(GET cinque_parole ${i} nome)
-        list(GET cinque_parole ${j} risposte)
-        list(GET cinque_parole ${k} ordinate)
+    set(righe ${cinque_parole})
+    while(righe)
+        list(POP_FRONT righe nome risposte ordinate)
+        set(marchi "")
+        if(righe)
+            list(GET righe 0 dopo_la_riga)
+            if(dopo_la_riga STREQUAL "LIBERO")
+                list(POP_FRONT righe marchi)
+            endif()
+        endif()
         string(REPLACE " " ";" parole "${ordinate}")
         if(verso STREQUAL "DECRESCENTE")
             list(REVERSE parole)
@@ -47,6 +49,6 @@ function(cinque_parole_ordinate programma richieste prima dopo verso)
         foreach(parola IN LISTS parole)
             string(APPEND elenco "${prima}${parola}${dopo}")
         endforeach()
-        caso(${programma} ${nome} INGRESSO "${risposte}" USCITA "${richieste}" "${elenco}" STATO 0)
-    endforeach()
+        caso(${programma} ${nome} INGRESSO "${risposte}" USCITA "${richieste}" "${elenco}" STATO 0 ${marchi})
+    endwhile()
 endfunction()

@@ -26,4 +26,4 @@ caso(disegno_figure lato_dieci INGRESSO [[3\n10\n1\n4\n10\n-1\n]]
 caso(disegno_figure lato_uno_e_risposta_malformata INGRESSO [[1\n1\nabc\n0\n]]
     USCITA "${lato}" [[QUADRATO PIENO DI ASTERISCHI\n\n*\n]]
     [[Vuoi contnuare <1 per confermare>: Vuoi contnuare <1 per confermare>: \x1b[H\x1b[2J]]
-    STATO 0)
+    STATO 0 LIBERO)

@@ -12,7 +12,7 @@ caso(esponenti esponente_uno INGRESSO [[7 1]] USCITA "${esponente}" [[Le potenze
 
 # Powers beyond 32 bits are exact.
 caso(esponenti oltre_32_bit INGRESSO [[10 12]]
-    USCITA "${esponente}" [[Le potenze di 10 elevato a 12 sono: 10 100 1000 10000 100000 1000000 10000000 100000000 1000000000 10000000000 100000000000 1000000000000 \n\n]] STATO 0)
+    USCITA "${esponente}" [[Le potenze di 10 elevato a 12 sono: 10 100 1000 10000 100000 1000000 10000000 100000000 1000000000 10000000000 100000000000 1000000000000 \n\n]] STATO 0 LIBERO)
 
 # The list stops before the first power beyond 64 bits, with a line that says so; a list that reaches its
 # exponent first has no such line, even at the last power that fits.
@@ -28,22 +28,22 @@ set(potenze_di_due
     [[4611686018427387904 ]])
 string(CONCAT potenze_di_due ${potenze_di_due})
 caso(esponenti due_sessantadue INGRESSO [[2 62]]
-    USCITA "${esponente}" [[Le potenze di 2 elevato a 62 sono: ]] "${potenze_di_due}" [[\n\n]] STATO 0)
+    USCITA "${esponente}" [[Le potenze di 2 elevato a 62 sono: ]] "${potenze_di_due}" [[\n\n]] STATO 0 LIBERO)
 caso(esponenti due_sessantatre INGRESSO [[2 63]]
-    USCITA "${esponente}" [[Le potenze di 2 elevato a 63 sono: ]] "${potenze_di_due}" "${troppo_grandi}" STATO 0)
+    USCITA "${esponente}" [[Le potenze di 2 elevato a 63 sono: ]] "${potenze_di_due}" "${troppo_grandi}" STATO 0 LIBERO)
 caso(esponenti due_settanta INGRESSO [[2 70]]
-    USCITA "${esponente}" [[Le potenze di 2 elevato a 70 sono: ]] "${potenze_di_due}" "${troppo_grandi}" STATO 0)
+    USCITA "${esponente}" [[Le potenze di 2 elevato a 70 sono: ]] "${potenze_di_due}" "${troppo_grandi}" STATO 0 LIBERO)
 # 2097151 cubed is 9223358842721533951, just below 2^63; 2097152 cubed is 2^63, just beyond.
 caso(esponenti cubo_sotto_il_limite INGRESSO [[2097151 4]]
     USCITA "${esponente}" [[Le potenze di 2097151 elevato a 4 sono: 2097151 4398042316801 9223358842721533951 ]]
-    "${troppo_grandi}" STATO 0)
+    "${troppo_grandi}" STATO 0 LIBERO)
 caso(esponenti cubo_oltre_il_limite INGRESSO [[2097152 3]]
-    USCITA "${esponente}" [[Le potenze di 2097152 elevato a 3 sono: 2097152 4398046511104 ]] "${troppo_grandi}" STATO 0)
+    USCITA "${esponente}" [[Le potenze di 2097152 elevato a 3 sono: 2097152 4398046511104 ]] "${troppo_grandi}" STATO 0 LIBERO)
 caso(esponenti base_massima_al_quadrato INGRESSO [[2147483647 2]]
-    USCITA "${esponente}" [[Le potenze di 2147483647 elevato a 2 sono: 2147483647 4611686014132420609 \n\n]] STATO 0)
+    USCITA "${esponente}" [[Le potenze di 2147483647 elevato a 2 sono: 2147483647 4611686014132420609 \n\n]] STATO 0 LIBERO)
 caso(esponenti base_massima INGRESSO [[2147483647 2147483647]]
     USCITA "${esponente}" [[Le potenze di 2147483647 elevato a 2147483647 sono: 2147483647 4611686014132420609 ]]
-    "${troppo_grandi}" STATO 0)
+    "${troppo_grandi}" STATO 0 LIBERO)
 
 # Values below 1 repeat only their own prompt.
 caso(esponenti rifiutati INGRESSO [[0 -2 3 0 2]]

@@ -54,4 +54,4 @@ caso(fusione_array fine_ingresso INGRESSO [[1\n1\n2\n]]
     [[Caricamento terzo array tramite i primi due\n\x1b[H\x1b[2J\n]]
     [[Gli elementi del primo array sono: 1 \nGli elementi del secondo array sono: 2 \nGli elementi del terzo array sono: 1 2 \n\n]]
     "${altra}" [[\n]]
-    STATO 1)
+    STATO 1 LIBERO)

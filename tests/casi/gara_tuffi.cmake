@@ -35,7 +35,7 @@ caso(gara_tuffi virgola INGRESSO [[1\n1\n7,5 8 9 6 10\n]]
     [[Inserire il voto del 1 giudice: Inserire il voto del 2 giudice: Inserire il voto del 2 giudice: ]]
     [[Inserire il voto del 3 giudice: Inserire il voto del 4 giudice: Inserire il voto del 5 giudice: ]]
     [[Tuffatore n. 1 punteggio 48.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0)
+    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0 LIBERO)
 
 # Bibs 0, -1, N + 1 and a word are refused with the same prompt, newline and ordinal; 1 and N are taken, twice is allowed.
 caso(gara_tuffi pettorali INGRESSO [[3\n0\n-1\n4\nabc\n3\n1 1 1 1 1\n1\n6 7 8 9 10\n3\n2 2 2 2 2\n]]
@@ -46,7 +46,20 @@ caso(gara_tuffi pettorali INGRESSO [[3\n0\n-1\n4\nabc\n3\n1 1 1 1 1\n1\n6 7 8 9 
     [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 3 punteggio 6.00.\n]]
     [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 1 punteggio 48.00.\n]]
     [[\nInserire il numero di pettorale del 3 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 3 punteggio 12.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0)
+    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0 LIBERO)
+
+# Each refused bib alone, at the second diver of two: 0, -1 and N + 1 bring back the prompt with its
+# newline and the same ordinal, and the bib given next is the one shown.
+foreach(nome_e_pettorale pettorale_zero:0 pettorale_negativo:-1 pettorale_oltre_n:3)
+    string(REPLACE ":" ";" nome_e_pettorale ${nome_e_pettorale})
+    list(GET nome_e_pettorale 0 nome)
+    list(GET nome_e_pettorale 1 pettorale)
+    caso(gara_tuffi ${nome} INGRESSO "2\\n2\\n6 7 8 9 10\\n${pettorale}\\n1\\n5 5 5 5 5\\n"
+        USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 2: ]] "${voti}" [[Tuffatore n. 2 punteggio 48.00.\n]]
+        [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 2: ]]
+        [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 2: ]] "${voti}" [[Tuffatore n. 1 punteggio 30.00.\n]]
+        "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 2\n]] "${riga}" STATO 0)
+endforeach()
 
 # A diver count of 0 or less is asked again, without a newline in front.
 caso(gara_tuffi numero_rifiutato INGRESSO [[0\n-5\n1\n1\n6 7 8 9 10\n]]
@@ -56,7 +69,7 @@ caso(gara_tuffi numero_rifiutato INGRESSO [[0\n-5\n1\n1\n6 7 8 9 10\n]]
 
 # The largest diver count is taken, and so is a bib equal to it.
 caso(gara_tuffi numero_massimo INGRESSO [[2147483647\n2147483647\n]]
-    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 2147483647: ]] [[Inserire il voto del 1 giudice: \n]] STATO 1)
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 2147483647: ]] [[Inserire il voto del 1 giudice: \n]] STATO 1 LIBERO)
 
 # Every step is rounded to a single-precision real, and the real is shown.
 caso(gara_tuffi precisione_singola
@@ -72,7 +85,7 @@ caso(gara_tuffi precisione_singola
 # The end of input during the votes: a newline and status 1.
 caso(gara_tuffi fine_ingresso INGRESSO [[1\n1\n6 7]]
     USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]]
-    [[Inserire il voto del 1 giudice: Inserire il voto del 2 giudice: Inserire il voto del 3 giudice: \n]] STATO 1)
+    [[Inserire il voto del 1 giudice: Inserire il voto del 2 giudice: Inserire il voto del 3 giudice: \n]] STATO 1 LIBERO)
 
 # A second decimal point ends the number: 1.2.3 is the vote 1.2, and .3 the next one.
 caso(gara_tuffi due_punti INGRESSO [[1\n1\n1.2.3 4 5 6\n]]
@@ -83,7 +96,7 @@ caso(gara_tuffi due_punti INGRESSO [[1\n1\n1.2.3 4 5 6\n]]
 caso(gara_tuffi fuori_dal_campo_dei_reali INGRESSO [[1\n1\n1e100 -1e100 6 7 8 9 10\n]]
     USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]]
     [[Inserire il voto del 1 giudice: Inserire il voto del 1 giudice: ]] "${voti}" [[Tuffatore n. 1 punteggio 48.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0)
+    "${riga}" [[\nPunteggio migliore: 48.00, tuffatore n. 1\n]] "${riga}" STATO 0 LIBERO)
 
 # 16777217 lies halfway between the reals 16777216 and 16777218; with a nonzero digit after 3000 zeros the
 # vote is above it, and is 16777218. Five such votes give 6 x 16777218 at every step rounded to a real,

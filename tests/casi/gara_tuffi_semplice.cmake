@@ -29,7 +29,7 @@ caso(gara_tuffi_semplice numero_rifiutato INGRESSO [[0\n-1\n1\n1\n7,5 8 9 6 10\n
     [[Inserire il numero di pettorale del 1 tuffatore: ]]
     [[Inserisci il voto del 1 giudice: Inserisci il voto del 2 giudice: Inserisci il voto del 2 giudice: ]]
     [[Inserisci il voto del 3 giudice: Inserisci il voto del 4 giudice: Inserisci il voto del 5 giudice: ]]
-    [[Il punteggio migliore e': 48.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] STATO 0)
+    [[Il punteggio migliore e': 48.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] STATO 0 LIBERO)
 
 # The vote sum is a real rounded at every vote: four votes of 3 after 16777216 give 16777232. The score is
 # rounded at every step too, as in gara_tuffi: 16777232 - 3 is 16777228, and the score (16777228 - 16777216) x 2,

@@ -25,7 +25,7 @@ caso(lettere_contate prima_piu_lunga INGRESSO [[abC Ab]] USCITA [[Le stringhe ab
 
 # A string of 20 characters keeps its first 15, the rest is not the second string.
 caso(lettere_contate lunga INGRESSO [[abcdefghijklmnopqrst onmlkjihgfedcba]]
-    USCITA [[Le stringhe abcdefghijklmno e onmlkjihgfedcba sono l'una l'anagramma dell'altra\n]] STATO 0)
+    USCITA [[Le stringhe abcdefghijklmno e onmlkjihgfedcba sono l'una l'anagramma dell'altra\n]] STATO 0 LIBERO)
 
 # Input ending before the second string.
-caso(lettere_contate fine_ingresso INGRESSO [[Roma]] USCITA [[\n]] STATO 1)
+caso(lettere_contate fine_ingresso INGRESSO [[Roma]] USCITA [[\n]] STATO 1 LIBERO)

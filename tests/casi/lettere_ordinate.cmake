@@ -38,7 +38,7 @@ caso(lettere_ordinate lunghezze INGRESSO [[Abc abcD]]
 
 # A string of 20 characters keeps its first 15, the rest is not the second string.
 caso(lettere_ordinate lunga INGRESSO [[abcdefghijklmnopqrst onmlkjihgfedcba]]
-    USCITA [[La copia ordinata vale: abcdefghijklmno\nLa copia ordinata vale: abcdefghijklmno\nLe stringhe abcdefghijklmno e onmlkjihgfedcba sono l'una l'anagramma dell'altra.\n]] STATO 0)
+    USCITA [[La copia ordinata vale: abcdefghijklmno\nLa copia ordinata vale: abcdefghijklmno\nLe stringhe abcdefghijklmno e onmlkjihgfedcba sono l'una l'anagramma dell'altra.\n]] STATO 0 LIBERO)
 
 # Input ending before the second string.
-caso(lettere_ordinate fine_ingresso INGRESSO [[Roma]] USCITA [[\n]] STATO 1)
+caso(lettere_ordinate fine_ingresso INGRESSO [[Roma]] USCITA [[\n]] STATO 1 LIBERO)

@@ -13,4 +13,4 @@ sessione(parole_discendenti ripetute_una_per_riga 0)
 
 # Input ending before the third word.
 caso(parole_discendenti fine_ingresso INGRESSO [[uno due]]
-    USCITA [[Inserisci la 1 parola: Inserisci la 2 parola: Inserisci la 3 parola: \n]] STATO 1)
+    USCITA [[Inserisci la 1 parola: Inserisci la 2 parola: Inserisci la 3 parola: \n]] STATO 1 LIBERO)

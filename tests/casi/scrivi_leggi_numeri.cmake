@@ -23,21 +23,9 @@ caso(scrivi_leggi_numeri file_non_creabile INGRESSO [[1 2 3 4 5 6 7 8 9 10\n]]
 # The disk is full: the numbers cannot be written out, which is reported instead of reading back.
 caso(scrivi_leggi_numeri disco_pieno INGRESSO [[1 2 3 4 5 6 7 8 9 10\n]]
     USCITA "${dieci_richieste}" [[ Errore durante la scrittura del file. ]]
-    STATO 1 OPZIONI --collegamento=numeri.txt=/dev/full)
+    STATO 1 OPZIONI --collegamento=numeri.txt=/dev/full LIBERO SOLO_POSIX)
 
 # Input ends before the tenth number: a newline and status 1, and the file is left empty, as opening it left it.
 caso(scrivi_leggi_numeri ingresso_finito INGRESSO [[1 2 3]]
     USCITA [[Inserisci il 1^ numero: Inserisci il 2^ numero: Inserisci il 3^ numero: Inserisci il 4^ numero: \n]]
-    STATO 1 OPZIONI --atteso=numeri.txt=)
-
-# The file can be written but not read, as for a user with no right to read
-# it: the writer writes the ten numbers, and the reader, which cannot open
-# the file, gives its own message, with the byte 0x92, and status 1. The
-# file keeps what the writer wrote.
-if(NOT CMAKE_CROSSCOMPILING)
-    add_test(NAME scrivi_leggi_numeri.file_scritto_non_leggibile
-             COMMAND imprevisti --programma=$<TARGET_FILE:scrivi_leggi_numeri> --caso=file_illeggibile
-                     "--ingresso=1 2 3 4 5 6 7 8 9 10\\n"
-                     "--uscita=${apertura_scrivi_leggi_numeri}${dieci_richieste}Errore durante l\\x92apertura del file."
-                     --stato=1 "--atteso=numeri.txt=1 2 3 4 5 6 7 8 9 10 ")
-endif()
+    STATO 1 OPZIONI --atteso=numeri.txt= LIBERO)

@@ -26,33 +26,33 @@ caso_col_file(somma_numeri forme_dei_numeri [[+007 -0 000 -00012 000000000000000
 caso_col_file(somma_numeri somma_negativa [[-10 3 -2 ]]
     [[I numeri inseriti sono:\n-10 3 -2 \nSomma=-9\n\n]] 0)
 caso_col_file(somma_numeri somma_oltre_32_bit [[2147483647 2147483647 2147483647 ]]
-    [[I numeri inseriti sono:\n2147483647 2147483647 2147483647 \nSomma=6442450941\n\n]] 0)
+    [[I numeri inseriti sono:\n2147483647 2147483647 2147483647 \nSomma=6442450941\n\n]] 0 LIBERO)
 caso_col_file(somma_numeri somma_sotto_32_bit [[-2147483648 -2147483648 ]]
-    [[I numeri inseriti sono:\n-2147483648 -2147483648 \nSomma=-4294967296\n\n]] 0)
+    [[I numeri inseriti sono:\n-2147483648 -2147483648 \nSomma=-4294967296\n\n]] 0 LIBERO)
 
 # A file with no number: nothing is shown, the sum is 0.
 caso_col_file(somma_numeri file_vuoto [[]]
-    [[I numeri inseriti sono:\n\nSomma=0\n\n]] 0)
+    [[I numeri inseriti sono:\n\nSomma=0\n\n]] 0 LIBERO)
 caso_col_file(somma_numeri solo_spazi [[ \n\t\r\n ]]
-    [[I numeri inseriti sono:\n\nSomma=0\n\n]] 0)
+    [[I numeri inseriti sono:\n\nSomma=0\n\n]] 0 LIBERO)
 
 # A token that is not a 32-bit integer stops the reader after the numbers before it, with no sum.
 caso_col_file(somma_numeri parola [[1 2 x 3 ]]
-    [[I numeri inseriti sono:\n1 2 \nErrore durante la lettura del file.]] 1)
+    [[I numeri inseriti sono:\n1 2 \nErrore durante la lettura del file.]] 1 LIBERO)
 caso_col_file(somma_numeri cifre_e_lettere [[1 12abc 3]]
-    [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1)
+    [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1 LIBERO)
 caso_col_file(somma_numeri due_segni [[1\n5-3\n]]
-    [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1)
+    [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1 LIBERO)
 caso_col_file(somma_numeri segno_solo [[1 + 3]]
-    [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1)
+    [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1 LIBERO)
 caso_col_file(somma_numeri oltre_il_massimo [[1 2147483648]]
-    [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1)
+    [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1 LIBERO)
 caso_col_file(somma_numeri sotto_il_minimo [[-2147483649 1]]
-    [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]] 1)
+    [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]] 1 LIBERO)
 caso_col_file(somma_numeri troppe_cifre [[7 -99999999999999999999999999]]
-    [[I numeri inseriti sono:\n7 \nErrore durante la lettura del file.]] 1)
+    [[I numeri inseriti sono:\n7 \nErrore durante la lettura del file.]] 1 LIBERO)
 caso_col_file(somma_numeri decimale [[1.5 2]]
-    [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]] 1)
+    [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]] 1 LIBERO)
 
 # The file is missing: the reader's message with the byte 0x92, nothing after the title, status 1.
 caso(somma_numeri file_mancante INGRESSO [[]]
@@ -63,7 +63,7 @@ caso(somma_numeri file_mancante INGRESSO [[]]
 if(NOT WIN32)
     caso(somma_numeri cartella_illeggibile INGRESSO [[]]
         USCITA [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]]
-        STATO 1 OPZIONI --cartella=numeri.txt)
+        STATO 1 OPZIONI --cartella=numeri.txt LIBERO SOLO_POSIX)
 endif()
 
 # Files far longer than one read of the file's buffer, with 65536-byte ends after a minus sign, in the
@@ -79,4 +79,4 @@ foreach(nome_e_margine blocco_dopo_il_segno:6 blocco_tra_gli_zeri:4 blocco_tra_l
         "I numeri inseriti sono:\\n${mostrati_lunghi}\\nSomma=-1722000\\n\\n" 0)
 endforeach()
 caso_col_file(somma_numeri blocchi_e_token_errato "${numeri_lunghi}12x"
-    "I numeri inseriti sono:\\n${mostrati_lunghi}\\nErrore durante la lettura del file." 1)
+    "I numeri inseriti sono:\\n${mostrati_lunghi}\\nErrore durante la lettura del file." 1 LIBERO)

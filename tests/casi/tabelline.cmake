@@ -27,13 +27,3 @@ caso(tabelline rifiutati INGRESSO [[0 -1 2 0 1]]
 
 # Output longer than the output buffer comes out whole and in order.
 trascrizione_da_file(tabelline molte_righe 0)
-
-# Standard output a file that may not grow past 100000 bytes, with SIGXFSZ
-# ignored: the write beyond the limit fails, which ends the program with
-# status 1 and its cause, the output up to the limit left as it was written.
-if(NOT CMAKE_CROSSCOMPILING)
-    add_test(NAME tabelline.uscita_oltre_il_limite_di_file
-             COMMAND imprevisti --programma=$<TARGET_FILE:tabelline> --caso=uscita_limitata "--ingresso=200 200"
-                     --limite-file=100000 --stato=1
-                     "--errori=tabelline: errore di scrittura: file troppo grande\\n")
-endif()

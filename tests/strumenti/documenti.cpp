@@ -5,7 +5,7 @@
 //       The guide's section "## NAME" links the program's source,
 //       ../<folder>/NAME.cpp, and shows one session: a line
 //       "<!-- sessione: F -->", F being FILE relative to DIR, then a block
-//       "```text" that holds the screen of FILE (sessione.h).
+//       "```text" that holds the screen of FILE (casi/sessione.h).
 //   documenti --guida=PATH --radice=DIR --scrivi
 //       Writes the block under every such line of the guide again, from the
 //       session file that the line names.
@@ -58,7 +58,12 @@ std::vector<std::string> righe(const std::string& testo)
 // The block a session file makes: its screen between the fences.
 std::string blocco(const fs::path& file)
 {
-    std::string schermo = leggiSessione(file).schermo;
+    std::string schermo;
+    try {
+        schermo = dati::leggiSessione(file).schermo;
+    } catch (const dati::ErroreDati& e) {
+        errore(e.what());
+    }
     if (!schermo.empty() && schermo.back() != '\n')
         schermo += '\n';
     return apertura + "\n" + schermo + chiusura + "\n";

@@ -188,7 +188,7 @@ Opzioni leggiArgomenti(int argc, char** argv)
         testo("--flusso", opzioni.soloFlusso),
         conValore("--seme",
                   [&](const std::string& valore) {
-                      opzioni.seme = static_cast<std::uint32_t>(std::strtoul(valore.c_str(), nullptr, 10));
+                      opzioni.seme = static_cast<std::uint32_t>(dati::intero("--seme", valore, 0, 4294967295));
                   }),
         intero("--limite", opzioni.limite),
     });

@@ -1,6 +1,7 @@
 // strumenti.h - what the test tools share: their options, whole files read
 // and written, the escapes of the test rows decoded, and bytes made visible
-// for a report.
+// for a report, each from the case model's own (casi/testo.h), a failure
+// ending the tool with status 2.
 #ifndef STRUMENTI_H
 #define STRUMENTI_H
 
@@ -17,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "casi.h"
+#include "testo.h"
 
 [[noreturn]] inline void errore(const std::string& messaggio)
 {
@@ -25,25 +26,25 @@
     std::exit(2);
 }
 
-// One option of a tool: --name=value, or --name alone for a switch, and what
-// the tool does with its value. Each tool lists its options in a table.
-struct Opzione {
-    std::string nome;
-    bool conValore;
-    std::function<void(const std::string&)> applica;
-};
+// What the case model refuses (casi/testo.h), as the tool's own error.
+template <typename Funzione>
+auto oEsci(Funzione&& funzione) -> decltype(funzione())
+{
+    try {
+        return funzione();
+    } catch (const dati::ErroreDati& e) {
+        errore(e.what());
+    }
+}
+
+// One option of a tool; each tool lists its options in a table.
+using Opzione = dati::Opzione;
 
 inline void leggiOpzioni(int argc, char** argv, const std::vector<Opzione>& tabella)
 {
     for (int i = 1; i < argc; i++) {
-        const std::string argomento = argv[i];
-        const std::size_t uguale = argomento.find('=');
-        const std::string nome = argomento.substr(0, uguale);
-        auto opzione = std::find_if(tabella.begin(), tabella.end(),
-                                    [&](const Opzione& candidata) { return candidata.nome == nome; });
-        if (opzione == tabella.end() || opzione->conValore != (uguale != std::string::npos))
-            errore("unknown option, or one without its value or with one it does not take: " + argomento);
-        opzione->applica(uguale == std::string::npos ? "" : argomento.substr(uguale + 1));
+        if (oEsci([&] { return dati::applica(tabella, argv[i]); }) != dati::Applicata::si)
+            errore(std::string("unknown option, or one without its value or with one it does not take: ") + argv[i]);
     }
 }
 
@@ -55,12 +56,7 @@ inline Opzione testo(const std::string& nome, std::string& valore)
 inline Opzione intero(const std::string& nome, int& valore)
 {
     return {nome, true, [&valore, nome](const std::string& dato) {
-                char* fine = nullptr;
-                errno = 0;
-                long numero = std::strtol(dato.c_str(), &fine, 10);
-                if (dato.empty() || *fine != '\0' || errno != 0 || numero < 0 || numero > 1000000000)
-                    errore(nome + " needs a number from 0 up, got: " + dato);
-                valore = static_cast<int>(numero);
+                valore = static_cast<int>(dati::intero(nome, dato, 0, 1000000000));
             }};
 }
 
@@ -74,23 +70,9 @@ inline Opzione conValore(const std::string& nome, std::function<void(const std::
     return {nome, true, std::move(applica)};
 }
 
-// NAME=VALUE, as --file and --atteso give a file and its content.
-inline std::pair<std::string, std::string> nomeEValore(const std::string& testo)
-{
-    std::size_t uguale = testo.find('=');
-    if (uguale == std::string::npos || uguale == 0)
-        errore("expected NAME=VALUE, got: " + testo);
-    return {testo.substr(0, uguale), testo.substr(uguale + 1)};
-}
-
 inline std::string leggiTutto(const std::filesystem::path& percorso)
 {
-    std::ifstream file(percorso, std::ios::binary);
-    if (!file)
-        errore("cannot read " + percorso.string());
-    std::ostringstream contenuto;
-    contenuto << file.rdbuf();
-    return contenuto.str();
+    return oEsci([&] { return dati::leggiTutto(percorso); });
 }
 
 inline void scriviTutto(const std::filesystem::path& percorso, const std::string& contenuto)
@@ -101,15 +83,9 @@ inline void scriviTutto(const std::filesystem::path& percorso, const std::string
         errore("cannot write " + percorso.string());
 }
 
-// The escapes of the test rows: \n \t \r \\ and \xHH, decoded as the
-// checker decodes its cases.
 inline std::string decodifica(const std::string& testo)
 {
-    try {
-        return dati::decodifica(testo);
-    } catch (const dati::ErroreDati& e) {
-        errore(e.what());
-    }
+    return oEsci([&] { return dati::decodifica(testo); });
 }
 
 inline Opzione decodificato(const std::string& nome, std::string& valore)
@@ -121,25 +97,7 @@ inline Opzione decodificato(const std::string& nome, std::string& valore)
 // breaks the line when aCapo is true.
 inline std::string visibile(const std::string& testo, std::size_t quanti = std::string::npos, bool aCapo = true)
 {
-    std::string risultato;
-    for (std::size_t i = 0; i < testo.size() && i < quanti; i++) {
-        unsigned char c = static_cast<unsigned char>(testo[i]);
-        char codice[8];
-        if (c == '\n')
-            risultato += aCapo ? "\\n\n" : "\\n";
-        else if (c == '\t')
-            risultato += "\\t";
-        else if (c == '\\')
-            risultato += "\\\\";
-        else if (c < 0x20 || c >= 0x7f) {
-            std::snprintf(codice, sizeof codice, "\\x%02x", c);
-            risultato += codice;
-        } else
-            risultato += static_cast<char>(c);
-    }
-    if (testo.size() > quanti)
-        risultato += "...";
-    return risultato;
+    return dati::visibile(testo, quanti, aCapo);
 }
 
 #endif

@@ -11,7 +11,7 @@
 //                [--fifo] [--prima=TEXT] [--pila=KB] [--memoria-scarsa]
 //                [--errori=TEXT] [--come-normale]
 //
-// The options of a case (checker/casi.h) give its input (empty if none),
+// The options of a case (casi/casi.h) give its input (empty if none),
 // its output (compared if given), its status, its files and the files
 // expected afterwards; --casi takes them from a file of cases, and options
 // after it add to them or replace them. Standard error must be exactly
@@ -21,7 +21,7 @@
 //
 // The expected output is always the one written on Linux, and compared byte
 // for byte. --console-windows compares it with a program built for Windows,
-// as the checker does there (checker/confronto.h): CR LF read as LF, the
+// as the checker does there (casi/confronto.h): CR LF read as LF, the
 // screen clear and the pause by their meaning, since the command processor's
 // "CLS" and "PAUSE" write text of their own. Files left behind are still
 // compared byte for byte.
@@ -54,6 +54,7 @@
 #include <unistd.h>
 
 #include "avvio.h"
+#include "cartella.h"
 #include "casi.h"
 #include "confronto.h"
 #include "strumenti.h"
@@ -122,18 +123,28 @@ Flusso uscitaSu(const std::string& come, const fs::path& file)
     return suFile(file.string());
 }
 
+// Where an output parts from the expected one, told as the checker tells it:
+// the line and column of the expected output, the line before, the expected
+// line and the one that came; then both whole.
 std::string differenza(const std::string& cosa, const std::string& atteso, const std::string& ottenuto,
                        dati::Modo modo = dati::Modo::esatto)
 {
     const dati::Confronto confronto = dati::confronta(atteso, ottenuto, modo);
     if (confronto.uguali)
         return "";
-    return std::string(modo == dati::Modo::windows
-                           ? "(CR LF read as LF; the screen clear and the pause by their meaning)\n"
-                           : "") +
-           cosa + " differs from byte " + std::to_string(confronto.atteso) + " of the expected one on.\n--- expected (" +
-           std::to_string(atteso.size()) + " bytes)\n" + visibile(atteso) + "\n--- got (" +
-           std::to_string(confronto.ottenuto.size()) + " bytes)\n" + visibile(confronto.ottenuto) + "\n---";
+    std::string testo = modo == dati::Modo::windows
+                            ? "(CR LF read as LF; the screen clear and the pause by their meaning)\n"
+                            : "";
+    testo += cosa + " differs at line " + std::to_string(confronto.riga) + ", column " +
+             std::to_string(confronto.colonna) + " of the expected one (byte " + std::to_string(confronto.atteso) +
+             ")\n";
+    if (confronto.conPrima)
+        testo += "  line before: " + visibile(confronto.rigaPrima, 2000, false) + "\n";
+    testo += "  expected:    " + visibile(confronto.rigaAttesa, 2000, false) + "\n";
+    testo += "  got:         " + visibile(confronto.rigaOttenuta, 2000, false) + "\n";
+    return testo + "--- expected (" + std::to_string(atteso.size()) + " bytes)\n" + visibile(atteso) +
+           "\n--- got (" + std::to_string(confronto.ottenuto.size()) + " bytes)\n" + visibile(confronto.ottenuto) +
+           "\n---";
 }
 
 // One run of the program in a fresh directory under base.
@@ -145,17 +156,13 @@ Esito esegui(const Opzioni& opzioni, const fs::path& base, const std::string& no
     const fs::path fileUscita = base / (nome + ".out");
     const fs::path fileErrori = base / (nome + ".err");
     fs::create_directory(lavoro);
-    for (std::size_t i = 0; i < caso.file.size(); i++) {
-        const fs::path file = lavoro / caso.file[i].first;
-        if (i > 0 || !come.fifo)
-            scriviTutto(file, caso.file[i].second);
-        else if (mkfifo(file.c_str(), 0644) != 0)
-            errore("mkfifo failed");
-    }
-    for (const auto& cartella : caso.cartelle)
-        fs::create_directory(lavoro / cartella);
-    for (const auto& [chi, destinazione] : caso.collegamenti)
-        fs::create_symlink(destinazione, lavoro / chi);
+    // With --fifo the first file is a named pipe, given its text during the run.
+    dati::Caso senzaFifo = caso;
+    if (come.fifo)
+        senzaFifo.file.erase(senzaFifo.file.begin());
+    oEsci([&] { dati::preparaCartella(senzaFifo, lavoro); });
+    if (come.fifo && mkfifo((lavoro / caso.file.front().first).c_str(), 0644) != 0)
+        errore("mkfifo failed");
     scriviTutto(fileIngresso, come.ingressoDa == "file" ? caso.ingresso : "");
 
     Avvio avvio;
@@ -216,15 +223,16 @@ Esito esegui(const Opzioni& opzioni, const fs::path& base, const std::string& no
     if (come.uscitaSu == "file")
         esito.uscita = leggiTutto(fileUscita);
     esito.errori = leggiTutto(fileErrori);
-    for (const auto& [chi, contenuto] : caso.attesi) {
-        if (!fs::is_regular_file(lavoro / chi))
-            esito.fileSbagliati.push_back("file " + chi + " is missing");
-        else if (std::string diverso = differenza("file " + chi, contenuto, leggiTutto(lavoro / chi)); !diverso.empty())
-            esito.fileSbagliati.push_back(diverso);
+    using Come = dati::FileSbagliato::Come;
+    for (const dati::FileSbagliato& file : dati::controllaCartella(caso, lavoro)) {
+        const std::string chi = "file " + file.nome;
+        if (file.come == Come::diverso)
+            esito.fileSbagliati.push_back(differenza(chi, file.atteso, file.ottenuto));
+        else
+            esito.fileSbagliati.push_back(chi + (file.come == Come::mancante      ? " is missing, or not a file"
+                                                 : file.come == Come::illeggibile ? " cannot be read"
+                                                                                  : " should not exist"));
     }
-    for (const auto& chi : caso.assenti)
-        if (fs::exists(fs::symlink_status(lavoro / chi)))
-            esito.fileSbagliati.push_back("file " + chi + " should not exist");
     return esito;
 }
 
@@ -246,7 +254,7 @@ Opzioni leggiArgomenti(int argc, char** argv)
                       if (fileCasi.empty())
                           errore("--caso needs --casi before it");
                       bool trovato = false;
-                      for (dati::Caso& candidato : dati::leggiCasi(fileCasi)) {
+                      for (dati::Caso& candidato : oEsci([&] { return dati::leggiCasi(fileCasi); })) {
                           if (candidato.nome == nome) {
                               caso = candidato;
                               trovato = true;
@@ -264,20 +272,15 @@ Opzioni leggiArgomenti(int argc, char** argv)
         interruttore("--come-normale", opzioni.comeNormale),
         decodificato("--errori", opzioni.errori),
     };
-    try {
-        for (int i = 1; i < argc; i++) {
-            const std::string argomento = argv[i];
-            const std::string nome = argomento.substr(0, argomento.find('='));
-            const bool delRunner = std::any_of(tabella.begin(), tabella.end(),
-                                               [&](const Opzione& opzione) { return opzione.nome == nome; });
-            if (delRunner) {
-                char* una[] = {argv[0], argv[i]};
-                leggiOpzioni(2, una, tabella);
-            } else if (!dati::applicaOpzione(caso, argomento))
-                errore("unknown option: " + argomento);
-        }
-    } catch (const dati::ErroreDati& e) {
-        errore(e.what());
+    // The runner's own options, then those of a case.
+    for (int i = 1; i < argc; i++) {
+        const std::string argomento = argv[i];
+        const dati::Applicata applicata = oEsci([&] { return dati::applica(tabella, argomento); });
+        const bool presa = applicata == dati::Applicata::sconosciuta
+                               ? oEsci([&] { return dati::applicaOpzione(caso, argomento); })
+                               : applicata == dati::Applicata::si;
+        if (!presa)
+            errore("unknown option, or one without its value or with one it does not take: " + argomento);
     }
     const auto uno = [](const std::string& valore, std::initializer_list<const char*> ammessi) {
         for (const char* ammesso : ammessi) {

@@ -40,7 +40,20 @@ struct Confronto {
     // wrote ahead of it: its own output waited in its buffer while the
     // command wrote straight to the pipe.
     bool anticipato = false;
+    // Where they part, as the reader of the expected output counts: its
+    // line and column from 1, the expected line there and the compared
+    // one, each with its newline if it has one, and the expected line
+    // before them, if there is one.
+    std::size_t riga = 0;
+    std::size_t colonna = 0;
+    std::string rigaAttesa;
+    std::string rigaOttenuta;
+    bool conPrima = false;
+    std::string rigaPrima;
 };
+
+// The line of text that holds the byte at dove, with its newline.
+std::string rigaDi(const std::string& testo, std::size_t dove);
 
 // CR LF read as LF, as a Windows program's text output is read.
 std::string senzaCR(const std::string& testo);

@@ -1,6 +1,7 @@
 // confronto.cpp - the comparison of an output with the expected one.
 #include "confronto.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
@@ -189,6 +190,32 @@ std::string senzaCR(const std::string& testo)
     return risultato;
 }
 
+std::string rigaDi(const std::string& testo, std::size_t dove)
+{
+    // rfind's npos + 1 is 0: the first line.
+    const std::size_t inizio = dove == 0 ? 0 : testo.rfind('\n', dove - 1) + 1;
+    const std::size_t fine = testo.find('\n', inizio);
+    return testo.substr(inizio, fine == std::string::npos ? std::string::npos : fine - inizio + 1);
+}
+
+namespace {
+
+// The place of the difference told as lines and columns.
+void collocaDifferenza(const std::string& atteso, Confronto& confronto)
+{
+    const std::size_t dove = confronto.atteso;
+    confronto.riga = 1 + static_cast<std::size_t>(std::count(atteso.begin(), atteso.begin() + static_cast<long>(dove), '\n'));
+    const std::size_t inizioRiga = dove == 0 ? 0 : atteso.rfind('\n', dove - 1) + 1;
+    confronto.colonna = dove - inizioRiga + 1;
+    confronto.rigaAttesa = rigaDi(atteso, dove);
+    confronto.rigaOttenuta = rigaDi(confronto.allineato, dove);
+    confronto.conPrima = inizioRiga > 0;
+    if (confronto.conPrima)
+        confronto.rigaPrima = rigaDi(atteso, inizioRiga - 1);
+}
+
+}
+
 Confronto confronta(const std::string& atteso, const std::string& ottenuto, Modo modo)
 {
     Confronto confronto;
@@ -201,6 +228,8 @@ Confronto confronta(const std::string& atteso, const std::string& ottenuto, Modo
         confronto.uguali = atteso == letto;
         confronto.atteso = confronto.dove = primo;
         confronto.allineato = letto;
+        if (!confronto.uguali)
+            collocaDifferenza(atteso, confronto);
         return confronto;
     }
     const Atteso pezzi = dividi(atteso);
@@ -220,6 +249,7 @@ Confronto confronta(const std::string& atteso, const std::string& ottenuto, Modo
     }
     // The expected text up to the difference, then the output's own bytes.
     confronto.allineato = atteso.substr(0, confronto.atteso) + letto.substr(confronto.dove);
+    collocaDifferenza(atteso, confronto);
     return confronto;
 }
 

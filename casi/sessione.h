@@ -23,18 +23,17 @@
 #include <filesystem>
 #include <string>
 
-#include "casi.h"
-#include "strumenti.h"
+namespace dati {
 
-using Sessione = dati::Sessione;
+struct Sessione {
+    std::string ingresso;
+    std::string uscita;
+    std::string schermo;
+};
 
-inline Sessione leggiSessione(const std::filesystem::path& percorso)
-{
-    try {
-        return dati::leggiSessione(percorso);
-    } catch (const dati::ErroreDati& e) {
-        errore(e.what());
-    }
+// The session of a file; ErroreDati, with the file and its line, if it is malformed.
+Sessione leggiSessione(const std::filesystem::path& percorso);
+
 }
 
 #endif

@@ -4,16 +4,17 @@
 // rows of tests/casi/. Shared by the transcript runner and the checker, so
 // that both read a case the same way.
 //
-// A file of cases holds one option a line; a line "--caso=NAME" begins a
-// case, empty lines and lines beginning with # are skipped. Texts hold the
-// escapes \n \t \r \\ and \xHH; the files that options name are taken
-// relative to the file of cases, and read as they are.
+// A file of cases holds one option a line, its lines ending in LF or CR LF;
+// a line "--caso=NAME" begins a case, empty lines and lines beginning with #
+// are skipped. Texts hold the escapes \n \t \r \\ and \xHH; the files that
+// options name are taken relative to the file of cases, and read as they are.
+// The names of a case's own files are relative and stay in its folder.
 //
 // The options of a case:
 //   --ingresso=TEXT | --ingresso-file=PATH | --ingresso-sessione=PATH
 //   --uscita=TEXT | --uscita-file=PATH | --uscita-sessione=PATH
-//   --stato=N              the exit status
-//   --limite=SECONDS       the time a test runner allows
+//   --stato=N              the exit status, 0 to 255
+//   --limite=SECONDS       the time a test runner allows, 1 up
 //   --file=NAME=TEXT, --cartella=NAME, --collegamento=NAME=TARGET
 //                          put in the working directory before the run
 //   --atteso=NAME=TEXT, --assente=NAME
@@ -27,17 +28,14 @@
 #define CASI_H
 
 #include <filesystem>
-#include <stdexcept>
+#include <istream>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace dati {
+#include "testo.h"
 
-// A case or an option that cannot be read: the message says which, in Italian.
-struct ErroreDati : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+namespace dati {
 
 struct Caso {
     std::string nome;
@@ -65,33 +63,12 @@ bool applicaOpzione(Caso& caso, const std::string& opzione, const std::filesyste
 // Ends the reading of a case: every case has an input, an output and a status.
 void completa(const Caso& caso);
 
-// Every case of a file of cases, in order.
+// Every case of a file of cases, in order; ErroreDati, its message opened
+// by "FILE:LINE: ", at the first line that cannot be read.
 std::vector<Caso> leggiCasi(const std::filesystem::path& file);
-
-// The escapes of the rows decoded: \n \t \r \\ and \xHH.
-std::string decodifica(const std::string& testo);
-
-// Any bytes written with those escapes, so that they stand on one line of
-// a file of cases as plain ASCII: decodifica gives them back.
-std::string codifica(const std::string& testo);
-
-// NAME=VALUE.
-std::pair<std::string, std::string> nomeEValore(const std::string& testo);
-
-std::string leggiTutto(const std::filesystem::path& percorso);
-
-// A session file: one run written as the screen shows it (tests/files/*/*.schermo):
-//   {{answer}}                 an answer typed after its prompt, then Enter,
-//                              at the end of its line;
-//   (lo schermo viene pulito)  and the newline after it: the screen clear
-//                              "\x1b[H\x1b[2J", on a line of its own on screen;
-//   ’                          the byte 0x92.
-struct Sessione {
-    std::string ingresso;
-    std::string uscita;
-    std::string schermo;
-};
-Sessione leggiSessione(const std::filesystem::path& percorso);
+// The same from a text already open: nome names it in the messages, and the
+// files its options name are taken from base.
+std::vector<Caso> leggiCasi(std::istream& testo, const std::string& nome, const std::filesystem::path& base);
 
 }
 
