@@ -73,6 +73,7 @@ std::vector<Opzione> opzioniDelCaso(Caso& caso, const fs::path& base)
         interruttore("--libero", caso.libero),
         interruttore("--stato-libero", caso.statoLibero),
         interruttore("--solo-posix", caso.soloPosix),
+        interruttore("--nascosto", caso.nascosto),
     };
 }
 

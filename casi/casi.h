@@ -22,6 +22,8 @@
 //   --libero               behaviour that the exercise leaves to the implementer
 //   --stato-libero         only the exit status is left to the implementer
 //   --solo-posix           holds on POSIX systems only
+//   --nascosto             shown to the student only once graded, where a
+//                          grader's format allows it
 #ifndef CASI_H
 #define CASI_H
 
@@ -51,6 +53,7 @@ struct Caso {
     bool libero = false;
     bool statoLibero = false;
     bool soloPosix = false;
+    bool nascosto = false;
 };
 
 // Applies one option "--name=value" or "--name" to the case; false when the

@@ -76,6 +76,7 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
     Risultato risultato;
     risultato.nome = caso.nome;
     risultato.informativo = caso.libero;
+    risultato.nascosto = caso.nascosto;
     risultato.statoAtteso = caso.stato;
     const std::vector<std::string> pezzi = pezziDiIngresso(caso.ingresso, opzioni.tuttoInsieme);
     risultato.righeIngresso = pezzi.size();

@@ -3,6 +3,8 @@
 // its dialogue differs.
 //
 //   verifica <programma> <eseguibile> [opzioni] [-- argomenti]
+//   verifica <programma> --classe=<cartella> [--html=<file>] [--csv=<file>] [opzioni]
+//   verifica <programma> <soluzione> --registra=<ingressi> --casi-registrati=<file>
 //
 // The report, in text, is one line per case, "<case>: <verdict>", with the
 // details of a failure on lines indented by four blanks, then one line of
@@ -28,12 +30,21 @@ namespace {
 
 const char* const uso =
     "uso: verifica <programma> <eseguibile> [opzioni] [-- argomenti]\n"
+    "     verifica <programma> --classe=CARTELLA [--html=FILE] [--csv=FILE] [opzioni]\n"
+    "     verifica <programma> <soluzione> --registra=INGRESSI --casi-registrati=FILE\n"
     "  --elenco                elenca i casi del programma\n"
     "  --caso=NOME             esegue solo il caso NOME (anche più volte)\n"
     "  --tempo=SECONDI         il tempo concesso a ogni caso (10)\n"
     "  --tutti                 conta anche i casi lasciati al programmatore\n"
-    "  --formato=testo|json    il formato del resoconto (testo)\n"
-    "  --casi=CARTELLA         i casi di CARTELLA/<programma>.casi\n"
+    "  --formato=testo|json|junit|gradescope\n"
+    "                          il formato del resoconto (testo)\n"
+    "  --casi=CARTELLA         i casi di CARTELLA/<programma>.casi, al posto di quelli del progetto\n"
+    "  --casi-aggiunti=CARTELLA\n"
+    "                          i casi di CARTELLA/<programma>.casi, dopo quelli del progetto\n"
+    "  --classe=CARTELLA       i programmi di una classe: uno per studente, o una cartella per studente\n"
+    "  --html=FILE, --csv=FILE con --classe, la tabella della classe anche come pagina web e come CSV\n"
+    "  --registra=INGRESSI     registra i casi dalla soluzione: un caso per riga di INGRESSI\n"
+    "  --casi-registrati=FILE  il file dei casi registrati\n"
     "  --colore=auto|sempre|mai\n"
     "  --ingresso=righe|tutto  le risposte una riga alla volta (righe) o tutte insieme\n"
     "  --memoria=MB            la memoria concessa al programma (512; 0: nessun limite)\n";
@@ -63,6 +74,13 @@ Opzioni leggiOpzioni(int argc, char** argv)
     auto interruttore = [](const std::string& nome, bool& valore) {
         return dati::Opzione{nome, false, [&valore](const std::string&) { valore = true; }};
     };
+    auto percorso = [](const std::string& nome, std::string& valore) {
+        return dati::Opzione{nome, true, [nome, &valore](const std::string& dato) {
+                                 if (dato.empty())
+                                     throw ErroreUso(nome + " vuole il nome di un file o di una cartella");
+                                 valore = dato;
+                             }};
+    };
     const std::vector<dati::Opzione> tabella = {
         {"--aiuto", false,
          [](const std::string&) {
@@ -75,9 +93,19 @@ Opzioni leggiOpzioni(int argc, char** argv)
         {"--tempo", true, [&](const std::string& valore) { opzioni.tempo = numeroPositivo("--tempo", valore, false); }},
         {"--formato", true,
          [&](const std::string& valore) {
-             opzioni.json = scelta("--formato", valore, {"testo", "json"}) == "json";
+             const std::string formato = scelta("--formato", valore, {"testo", "json", "junit", "gradescope"});
+             opzioni.formato = formato == "json"         ? Formato::json
+                               : formato == "junit"      ? Formato::junit
+                               : formato == "gradescope" ? Formato::gradescope
+                                                         : Formato::testo;
          }},
-        {"--casi", true, [&](const std::string& valore) { opzioni.cartellaCasi = valore; }},
+        percorso("--casi", opzioni.cartellaCasi),
+        percorso("--casi-aggiunti", opzioni.casiAggiunti),
+        percorso("--classe", opzioni.classe),
+        percorso("--html", opzioni.html),
+        percorso("--csv", opzioni.csv),
+        percorso("--registra", opzioni.registra),
+        percorso("--casi-registrati", opzioni.casiRegistrati),
         {"--colore", true,
          [&](const std::string& valore) { opzioni.colore = scelta("--colore", valore, {"auto", "sempre", "mai"}); }},
         {"--ingresso", true,
@@ -112,8 +140,19 @@ Opzioni leggiOpzioni(int argc, char** argv)
             throw ErroreUso("l'opzione " + dati::nomeDi(argomento) + " non prende valori");
         }
     }
-    if (posizionali.size() > 2 || posizionali.empty() || (posizionali.size() < 2 && !opzioni.elenco))
-        throw ErroreUso("servono il nome dell'esercizio e il programma da verificare");
+    const bool classe = !opzioni.classe.empty();
+    if ((!opzioni.html.empty() || !opzioni.csv.empty()) && !classe)
+        throw ErroreUso("--html e --csv vanno con --classe");
+    if (opzioni.registra.empty() != opzioni.casiRegistrati.empty())
+        throw ErroreUso("--registra e --casi-registrati vanno insieme");
+    if (classe && (!opzioni.registra.empty() || opzioni.formato != Formato::testo))
+        throw ErroreUso("con --classe il resoconto è in testo, con --html e --csv in più");
+    if (!opzioni.cartellaCasi.empty() && !opzioni.casiAggiunti.empty())
+        throw ErroreUso("--casi e --casi-aggiunti non vanno insieme: --casi sostituisce i casi del progetto");
+    const std::size_t attesi = classe || opzioni.elenco ? 1 : 2;
+    if (posizionali.size() != attesi && !(opzioni.elenco && posizionali.size() == 2))
+        throw ErroreUso(classe ? "con --classe serve solo il nome dell'esercizio"
+                               : "servono il nome dell'esercizio e il programma da verificare");
     opzioni.programma = posizionali[0];
     if (posizionali.size() == 2)
         opzioni.eseguibile = posizionali[1];
@@ -154,16 +193,34 @@ fs::path fileDeiCasi(const Opzioni& opzioni)
                     (noti.empty() ? "" : "; gli esercizi sono: " + noti));
 }
 
-int verifica(const Opzioni& opzioni)
+// The cases of the program, with the teacher's added ones after them.
+std::vector<dati::Caso> leggiTuttiICasi(const Opzioni& opzioni)
 {
-    std::vector<dati::Caso> tutti;
     try {
-        tutti = dati::leggiCasi(fileDeiCasi(opzioni));
+        std::vector<dati::Caso> casi = dati::leggiCasi(fileDeiCasi(opzioni));
+        if (!opzioni.casiAggiunti.empty()) {
+            const fs::path file = fs::path(opzioni.casiAggiunti) / (opzioni.programma + ".casi");
+            if (!fs::is_regular_file(file))
+                throw ErroreUso("nessun caso per l'esercizio " + opzioni.programma + " in " + opzioni.casiAggiunti);
+            for (dati::Caso& caso : dati::leggiCasi(file)) {
+                if (std::any_of(casi.begin(), casi.end(), [&](const dati::Caso& altro) { return altro.nome == caso.nome; }))
+                    throw ErroreUso(file.string() + ": il caso " + caso.nome +
+                                    " ha il nome di un caso del progetto: dagli un altro nome");
+                casi.push_back(std::move(caso));
+            }
+        }
+        return casi;
     } catch (const dati::ErroreDati& e) {
         throw ErroreUso(e.what());
     }
+}
+
+int verifica(const Opzioni& opzioni)
+{
+    if (!opzioni.registra.empty())
+        return registraCasi(opzioni);
     std::vector<dati::Caso> scelti;
-    for (const dati::Caso& caso : tutti) {
+    for (const dati::Caso& caso : leggiTuttiICasi(opzioni)) {
         if (caso.soloPosix && suWindows())
             continue;
         if (opzioni.soloCasi.empty() ||
@@ -178,40 +235,53 @@ int verifica(const Opzioni& opzioni)
             std::cout << caso.nome << (caso.libero ? " (informativo)" : "") << '\n';
         return 0;
     }
+    if (!opzioni.classe.empty())
+        return verificaClasse(opzioni, scelti);
     std::error_code errore;
     if (!fs::is_regular_file(opzioni.eseguibile, errore))
         throw ErroreUso("il programma da verificare non c'è: " + opzioni.eseguibile);
 
-    // The cases side by side, each in its own folder, up to the processors.
     std::vector<Risultato> risultati(scelti.size());
-    std::atomic<std::size_t> prossimo{0};
-    auto lavora = [&] {
-        for (std::size_t i; (i = prossimo++) < scelti.size();)
-            risultati[i] = verificaCaso(opzioni, scelti[i]);
-    };
-    std::vector<std::thread> lavoratori;
-    const std::size_t processori = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t quanti = std::min<std::size_t>(processori, scelti.size());
-    for (std::size_t i = 1; i < quanti; i++)
-        lavoratori.emplace_back(lavora);
-    lavora();
-    for (std::thread& lavoratore : lavoratori)
-        lavoratore.join();
+    inParallelo(scelti.size(), [&](std::size_t i) { risultati[i] = verificaCaso(opzioni, scelti[i]); });
 
     std::ostringstream resoconto;
-    if (opzioni.json)
-        scriviResocontoJson(opzioni, risultati, resoconto);
-    else
-        scriviResocontoTesto(opzioni, risultati, resoconto);
+    switch (opzioni.formato) {
+    case Formato::testo: scriviResocontoTesto(opzioni, risultati, resoconto); break;
+    case Formato::json: scriviResocontoJson(opzioni, risultati, resoconto); break;
+    case Formato::junit: scriviJUnit(opzioni, risultati, resoconto); break;
+    case Formato::gradescope: scriviGradescope(opzioni, risultati, resoconto); break;
+    }
     std::cout << resoconto.str() << std::flush;
     if (!std::cout)
         throw std::runtime_error("errore di scrittura del resoconto");
     const bool tuttiSuperati = std::all_of(risultati.begin(), risultati.end(), [&](const Risultato& risultato) {
-        return risultato.superato || (risultato.informativo && !opzioni.tutti);
+        return risultato.superato || !contato(opzioni, risultato);
     });
     return tuttiSuperati ? 0 : 1;
 }
 
+}
+
+void inParallelo(std::size_t quanti, const std::function<void(std::size_t)>& lavoro)
+{
+    std::atomic<std::size_t> prossimo{0};
+    auto lavora = [&] {
+        for (std::size_t i; (i = prossimo++) < quanti;)
+            lavoro(i);
+    };
+    std::vector<std::thread> lavoratori;
+    const std::size_t processori = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t insieme = std::min<std::size_t>(processori, quanti);
+    for (std::size_t i = 1; i < insieme; i++)
+        lavoratori.emplace_back(lavora);
+    lavora();
+    for (std::thread& lavoratore : lavoratori)
+        lavoratore.join();
+}
+
+bool contato(const Opzioni& opzioni, const Risultato& risultato)
+{
+    return !risultato.informativo || opzioni.tutti;
 }
 
 int main(int argc, char** argv)

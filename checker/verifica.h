@@ -4,11 +4,15 @@
 //   caso.cpp         one case run and judged by how it ended
 //   suggerimenti.cpp the hints for the causes that students commonly meet
 //   resoconto.cpp    the reports, in text and in JSON
+//   formati.cpp      the reports in the formats that graders import: JUnit, Gradescope
+//   classe.cpp       a class at once: every student's program, the table, the common mistakes
+//   registra.cpp     a teacher's own cases, recorded from the runs of their solution
 #ifndef VERIFICA_H
 #define VERIFICA_H
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -23,6 +27,8 @@ struct ErroreUso : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+enum class Formato { testo, json, junit, gradescope };
+
 struct Opzioni {
     std::string programma;
     std::string eseguibile;
@@ -31,8 +37,19 @@ struct Opzioni {
     std::vector<std::string> soloCasi;
     double tempo = 10;
     bool tutti = false;
-    bool json = false;
+    Formato formato = Formato::testo;
     std::string cartellaCasi;
+    // A folder whose cases come after the project's own.
+    std::string casiAggiunti;
+    // A class at once: the folder of the students' programs, and the
+    // files of its page and of its table.
+    std::string classe;
+    std::string html;
+    std::string csv;
+    // The teacher's solution recorded: the file of inputs, one case a line,
+    // and the file of cases written from its runs.
+    std::string registra;
+    std::string casiRegistrati;
     std::string colore = "auto";
     bool tuttoInsieme = false;
     std::size_t memoria = 512;
@@ -49,6 +66,8 @@ struct Differenza {
 
 struct Risultato {
     std::string nome;
+    // Shown to the student only after grading, where the format allows it.
+    bool nascosto = false;
     std::string esito = "superato";
     std::string descrizione = "superato";
     bool superato = true;
@@ -67,6 +86,14 @@ struct Risultato {
     std::string errori;
     bool troncato = false;
 };
+
+// verifica.cpp
+
+// lavoro(0) ... lavoro(quanti - 1), side by side, up to the processors.
+void inParallelo(std::size_t quanti, const std::function<void(std::size_t)>& lavoro);
+
+// Whether a case counts in the summary.
+bool contato(const Opzioni& opzioni, const Risultato& risultato);
 
 // caso.cpp
 
@@ -113,5 +140,25 @@ std::string mostrato(const std::string& testo, bool& troncato);
 
 void scriviResocontoTesto(const Opzioni& opzioni, const std::vector<Risultato>& risultati, std::ostream& resoconto);
 void scriviResocontoJson(const Opzioni& opzioni, const std::vector<Risultato>& risultati, std::ostream& resoconto);
+
+// formati.cpp
+
+void scriviJUnit(const Opzioni& opzioni, const std::vector<Risultato>& risultati, std::ostream& resoconto);
+void scriviGradescope(const Opzioni& opzioni, const std::vector<Risultato>& risultati, std::ostream& resoconto);
+
+// A failed case in a few words, for the formats whose field holds one line:
+// its verdict, then the place of its difference.
+std::string inBreve(const Risultato& risultato);
+
+// The details of a failed case as the text report gives them.
+std::string dettagliDi(const Opzioni& opzioni, const Risultato& risultato);
+
+// classe.cpp
+
+int verificaClasse(const Opzioni& opzioni, const std::vector<dati::Caso>& casi);
+
+// registra.cpp
+
+int registraCasi(const Opzioni& opzioni);
 
 #endif
