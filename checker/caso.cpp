@@ -102,6 +102,12 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
         return risultato;
     }
     const Esecuzione esecuzione = lancia(opzioni, caso, caso.ingresso, cartella);
+    if (esecuzione.erroreDellaVerifica) {
+        risultato.erroreDellaVerifica = "il caso " + caso.nome + " non si avvia: " + esecuzione.causa;
+        std::error_code errore;
+        fs::remove_all(cartella, errore);
+        return risultato;
+    }
     risultato.errori = esecuzione.errori;
     // How many lines of input had been given when the byte at dove came.
     auto dateFinA = [&](std::size_t dove) {

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <windows.h>
@@ -19,20 +22,63 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
+// The status of a process that a fault or the loader ended, in words.
 std::string nomeEccezione(DWORD codice)
 {
+    const char* nome = nullptr;
     switch (codice) {
-    case 0xC0000005: return "accesso alla memoria non valido (0xC0000005)";
-    case 0xC0000094: return "divisione intera per zero (0xC0000094)";
-    case 0xC0000095: return "overflow di un intero (0xC0000095)";
-    case 0xC00000FD: return "pila esaurita, forse per una ricorsione senza fine (0xC00000FD)";
-    case 0xC000001D: return "istruzione non valida (0xC000001D)";
-    case 0xC0000409: return "controllo di sicurezza fallito, come una scrittura oltre un array (0xC0000409)";
-    case 0xC0000374: return "memoria dinamica danneggiata (0xC0000374)";
-    case 0xC0000017: return "memoria esaurita (0xC0000017)";
-    case 0xC000008E: return "divisione in virgola mobile per zero (0xC000008E)";
-    case 0x80000003: return "punto di interruzione (0x80000003)";
+    case 0xC0000005: nome = "accesso alla memoria non valido"; break;
+    case 0xC0000006: nome = "pagina di memoria non leggibile dal disco"; break;
+    case 0xC0000008: nome = "handle non valido"; break;
+    case 0xC000001D: nome = "istruzione non valida"; break;
+    case 0xC0000017: nome = "memoria esaurita"; break;
+    case 0xC000007B: nome = "il programma o una sua DLL non è fatto per questo Windows"; break;
+    case 0xC000008C: nome = "indice fuori dai limiti di un array"; break;
+    case 0xC000008E: nome = "divisione in virgola mobile per zero"; break;
+    case 0xC000008F: nome = "risultato in virgola mobile non esatto"; break;
+    case 0xC0000090: nome = "operazione in virgola mobile non valida"; break;
+    case 0xC0000091: nome = "overflow in virgola mobile"; break;
+    case 0xC0000092: nome = "errore della pila in virgola mobile"; break;
+    case 0xC0000093: nome = "underflow in virgola mobile"; break;
+    case 0xC0000094: nome = "divisione intera per zero"; break;
+    case 0xC0000095: nome = "overflow di un intero"; break;
+    case 0xC0000096: nome = "istruzione privilegiata"; break;
+    case 0xC00000FD: nome = "pila esaurita, forse per una ricorsione senza fine"; break;
+    case 0xC0000135: nome = "manca una DLL che il programma usa"; break;
+    case 0xC0000139: nome = "una DLL non ha una funzione che il programma usa"; break;
+    case 0xC000013A: nome = "interrotto con Ctrl-C"; break;
+    case 0xC0000142: nome = "una DLL non si è avviata"; break;
+    case 0xC0000374: nome = "memoria dinamica danneggiata"; break;
+    case 0xC0000409: nome = "controllo di sicurezza fallito, come una scrittura oltre un array"; break;
+    case 0xC0000420: nome = "asserzione fallita"; break;
+    case 0xC0000602: nome = "terminato subito per un errore grave"; break;
+    case 0x80000003: nome = "punto di interruzione"; break;
+    case 0xE06D7363: nome = "eccezione C++ non gestita"; break;
     default: return "";
+    }
+    char esadecimale[16];
+    std::snprintf(esadecimale, sizeof esadecimale, "0x%08lX", static_cast<unsigned long>(codice));
+    return std::string(nome) + " (" + esadecimale + ")";
+}
+
+// A start that fails for the program's own sake: no such file, not a
+// program, not one for this machine or this Windows, not allowed to run.
+bool colpaDelProgramma(DWORD errore)
+{
+    switch (errore) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_ACCESS_DENIED:
+    case ERROR_BAD_FORMAT:
+    case ERROR_BAD_EXE_FORMAT:
+    case ERROR_INVALID_EXE_SIGNATURE:
+    case ERROR_EXE_MARKED_INVALID:
+    case ERROR_EXE_MACHINE_TYPE_MISMATCH:
+    case 740: // ERROR_ELEVATION_REQUIRED, beyond the headers' default Windows
+    case ERROR_SXS_CANT_GEN_ACTCTX:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -72,10 +118,48 @@ void ripristinaConsole()
         SetConsoleOutputCP(codiceOriginale);
 }
 
+// The runs under way: their jobs, and every case's folder, so that a Ctrl-C
+// or a closed window ends their programs and removes their folders.
+struct InCorso {
+    std::mutex mutex;
+    std::set<HANDLE> lavori;
+    std::set<std::string> cartelle;
+    // Once set, no program starts any more.
+    bool interrotto = false;
+};
+
+InCorso& inCorso()
+{
+    static InCorso tutti;
+    return tutti;
+}
+
+// Every program of every run ended, and gone: a folder that a running
+// program holds a file of cannot be removed.
 BOOL WINAPI allaInterruzione(DWORD)
 {
+    InCorso& tutti = inCorso();
+    {
+        std::lock_guard<std::mutex> uno(tutti.mutex);
+        tutti.interrotto = true;
+        for (HANDLE lavoro : tutti.lavori)
+            TerminateJobObject(lavoro, STATUS_CONTROL_C_EXIT);
+        const auto limite = Orologio::now() + std::chrono::seconds(5);
+        for (HANDLE lavoro : tutti.lavori) {
+            JOBOBJECT_BASIC_ACCOUNTING_INFORMATION conti = {};
+            while (QueryInformationJobObject(lavoro, JobObjectBasicAccountingInformation, &conti, sizeof conti,
+                                             nullptr) &&
+                   conti.ActiveProcesses > 0 && Orologio::now() < limite)
+                Sleep(10);
+        }
+        for (const std::string& cartella : tutti.cartelle) {
+            std::error_code errore;
+            std::filesystem::remove_all(cartella, errore);
+        }
+    }
     ripristinaConsole();
-    return FALSE;
+    // Ended as Ctrl-C ends a program.
+    ExitProcess(STATUS_CONTROL_C_EXIT);
 }
 
 // Pressing a key on a program's hidden console means attaching the checker
@@ -138,13 +222,13 @@ void preparaConsole()
 {
     // No dialog for a program that crashes: the error mode passes to it.
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX);
+    SetConsoleCtrlHandler(allaInterruzione, TRUE);
     // The report is UTF-8: the console shows it so, and gets its code page
     // back at the end, also after Ctrl-C.
     if (uscitaSuTerminale()) {
         codiceOriginale = GetConsoleOutputCP();
         SetConsoleOutputCP(CP_UTF8);
         std::atexit(ripristinaConsole);
-        SetConsoleCtrlHandler(allaInterruzione, TRUE);
         HANDLE uscita = GetStdHandle(STD_OUTPUT_HANDLE);
         DWORD modo = 0;
         if (GetConsoleMode(uscita, &modo))
@@ -167,8 +251,11 @@ std::string cartellaTemporanea()
             numero = caso();
         }
         const std::string cartella = std::string(base) + "verifica." + std::to_string(numero % 1000000000ULL);
-        if (CreateDirectoryA(cartella.c_str(), nullptr))
+        std::lock_guard<std::mutex> uno(inCorso().mutex);
+        if (!inCorso().interrotto && CreateDirectoryA(cartella.c_str(), nullptr)) {
+            inCorso().cartelle.insert(cartella);
             return cartella;
+        }
     }
     return "";
 }
@@ -201,7 +288,6 @@ Esecuzione esegui(const Lancio& lancio)
     avvio.hStdError = erroriScrittura;
     PROCESS_INFORMATION processo = {};
 
-    HANDLE lavoro = CreateJobObjectA(nullptr, nullptr);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limiti = {};
     limiti.BasicLimitInformation.LimitFlags =
         JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
@@ -209,29 +295,64 @@ Esecuzione esegui(const Lancio& lancio)
         limiti.BasicLimitInformation.LimitFlags |= JOB_OBJECT_LIMIT_PROCESS_MEMORY;
         limiti.ProcessMemoryLimit = static_cast<SIZE_T>(lancio.memoria) << 20;
     }
-    if (lavoro != nullptr)
-        SetInformationJobObject(lavoro, JobObjectExtendedLimitInformation, &limiti, sizeof limiti);
 
     const auto inizio = Orologio::now();
-    BOOL partito;
-    {
-        // Not while the checker is attached to another program's console.
+    // The program created suspended and put into its job before it runs, so
+    // that nothing it starts escapes the job; a start that fails for a cause
+    // of the system, not of the program (Wine's error 1359 now and then), is
+    // tried again, and if it persists it is the checker's own error.
+    HANDLE lavoro = nullptr;
+    DWORD errore = 0;
+    bool partito = false;
+    for (int tentativo = 0; tentativo < 5 && !partito; tentativo++) {
+        if (tentativo > 0)
+            Sleep(50u << tentativo);
+        lavoro = CreateJobObjectA(nullptr, nullptr);
+        if (lavoro == nullptr ||
+            !SetInformationJobObject(lavoro, JobObjectExtendedLimitInformation, &limiti, sizeof limiti)) {
+            errore = GetLastError();
+            if (lavoro != nullptr)
+                CloseHandle(lavoro);
+            continue;
+        }
+        // Not while the checker is attached to another program's console,
+        // nor once a Ctrl-C has ended the runs.
         std::lock_guard<std::mutex> uno(console);
-        partito = CreateProcessA(nullptr, riga.data(), nullptr, nullptr, TRUE, CREATE_NEW_CONSOLE | CREATE_SUSPENDED,
-                                 nullptr, lancio.cartella.c_str(), &avvio, &processo);
+        std::lock_guard<std::mutex> registro(inCorso().mutex);
+        if (inCorso().interrotto) {
+            errore = ERROR_OPERATION_ABORTED;
+            CloseHandle(lavoro);
+            break;
+        }
+        if (!CreateProcessA(nullptr, riga.data(), nullptr, nullptr, TRUE, CREATE_NEW_CONSOLE | CREATE_SUSPENDED,
+                            nullptr, lancio.cartella.c_str(), &avvio, &processo)) {
+            errore = GetLastError();
+            CloseHandle(lavoro);
+            if (colpaDelProgramma(errore))
+                break;
+            continue;
+        }
+        if (!AssignProcessToJobObject(lavoro, processo.hProcess)) {
+            errore = GetLastError();
+            TerminateProcess(processo.hProcess, 1);
+            WaitForSingleObject(processo.hProcess, INFINITE);
+            CloseHandle(processo.hThread);
+            CloseHandle(processo.hProcess);
+            CloseHandle(lavoro);
+            continue;
+        }
+        inCorso().lavori.insert(lavoro);
+        partito = true;
     }
     CloseHandle(uscitaScrittura);
     CloseHandle(erroriScrittura);
     if (!partito) {
-        esecuzione.causa = "CreateProcess non riesce (errore " + std::to_string(GetLastError()) + ")";
+        esecuzione.causa = "CreateProcess non riesce (errore " + std::to_string(errore) + ")";
+        esecuzione.erroreDellaVerifica = !colpaDelProgramma(errore);
         for (HANDLE h : {ingressoLettura, ingressoScrittura, uscitaLettura, erroriLettura})
             CloseHandle(h);
-        if (lavoro != nullptr)
-            CloseHandle(lavoro);
         return esecuzione;
     }
-    if (lavoro != nullptr)
-        AssignProcessToJobObject(lavoro, processo.hProcess);
     ResumeThread(processo.hThread);
     CloseHandle(processo.hThread);
 
@@ -282,8 +403,7 @@ Esecuzione esegui(const Lancio& lancio)
                                        std::chrono::duration<double>(lancio.secondi));
     bool ucciso = false;
     auto uccidi = [&] {
-        if (lavoro != nullptr)
-            TerminateJobObject(lavoro, 1);
+        TerminateJobObject(lavoro, 1);
         TerminateProcess(processo.hProcess, 1);
         ucciso = true;
     };
@@ -340,7 +460,10 @@ Esecuzione esegui(const Lancio& lancio)
     for (HANDLE h : {ingressoLettura, uscitaLettura, erroriLettura, processo.hProcess})
         CloseHandle(h);
     // Closing the job ends whatever the program left running.
-    if (lavoro != nullptr)
-        CloseHandle(lavoro);
+    {
+        std::lock_guard<std::mutex> registro(inCorso().mutex);
+        inCorso().lavori.erase(lavoro);
+    }
+    CloseHandle(lavoro);
     return esecuzione;
 }

@@ -186,6 +186,9 @@ int verifica(const Opzioni& opzioni)
     lavora();
     for (std::thread& lavoratore : lavoratori)
         lavoratore.join();
+    for (const Risultato& risultato : risultati)
+        if (!risultato.erroreDellaVerifica.empty())
+            throw std::runtime_error(risultato.erroreDellaVerifica);
 
     std::ostringstream resoconto;
     if (opzioni.json)

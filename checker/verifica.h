@@ -66,6 +66,9 @@ struct Risultato {
     int statoAtteso = 0;
     std::string errori;
     bool troncato = false;
+    // The case could not be run for a cause of the checker's own: told,
+    // with status 2, and no verdict.
+    std::string erroreDellaVerifica;
 };
 
 // caso.cpp
