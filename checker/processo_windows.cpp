@@ -18,6 +18,9 @@
 
 #include <windows.h>
 
+#include <aclapi.h>
+#include <sddl.h>
+
 namespace {
 
 using Orologio = std::chrono::steady_clock;
@@ -80,6 +83,47 @@ bool colpaDelProgramma(DWORD errore)
     default:
         return false;
     }
+}
+
+// The rights of a case's program: the checker's own token with no privilege
+// (but to cross folders) and at low integrity, so that it writes nothing
+// that is not labelled low, as only the case's folder is. Null where the
+// system makes none.
+HANDLE tokenRistretto()
+{
+    HANDLE proprio = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(),
+                          TOKEN_DUPLICATE | TOKEN_QUERY | TOKEN_ASSIGN_PRIMARY | TOKEN_ADJUST_DEFAULT, &proprio))
+        return nullptr;
+    HANDLE ristretto = nullptr;
+    const BOOL fatto =
+        CreateRestrictedToken(proprio, DISABLE_MAX_PRIVILEGE, 0, nullptr, 0, nullptr, 0, nullptr, &ristretto);
+    CloseHandle(proprio);
+    if (!fatto)
+        return nullptr;
+    SID_IDENTIFIER_AUTHORITY etichette = SECURITY_MANDATORY_LABEL_AUTHORITY;
+    PSID basso = nullptr;
+    if (!AllocateAndInitializeSid(&etichette, 1, SECURITY_MANDATORY_LOW_RID, 0, 0, 0, 0, 0, 0, 0, &basso)) {
+        CloseHandle(ristretto);
+        return nullptr;
+    }
+    TOKEN_MANDATORY_LABEL livello = {};
+    livello.Label.Attributes = SE_GROUP_INTEGRITY;
+    livello.Label.Sid = basso;
+    const BOOL abbassato =
+        SetTokenInformation(ristretto, TokenIntegrityLevel, &livello, sizeof livello + GetLengthSid(basso));
+    FreeSid(basso);
+    if (!abbassato) {
+        CloseHandle(ristretto);
+        return nullptr;
+    }
+    return ristretto;
+}
+
+HANDLE tokenDeiCasi()
+{
+    static const HANDLE token = tokenRistretto();
+    return token;
 }
 
 // The command line that the C runtime splits back into the same words.
@@ -242,6 +286,16 @@ std::string cartellaTemporanea()
     const DWORD lunghezza = GetTempPathA(sizeof base, base);
     if (lunghezza == 0 || lunghezza > MAX_PATH)
         return "";
+    // Labelled low, with what it will hold: the only place where a case's
+    // program may write.
+    static PSECURITY_DESCRIPTOR etichetta = [] {
+        PSECURITY_DESCRIPTOR descrittore = nullptr;
+        ConvertStringSecurityDescriptorToSecurityDescriptorA("S:(ML;OICI;NW;;;LW)", SDDL_REVISION_1, &descrittore,
+                                                             nullptr);
+        return descrittore;
+    }();
+    SECURITY_ATTRIBUTES attributi = {sizeof attributi, etichetta, FALSE};
+    SECURITY_ATTRIBUTES* basso = etichetta != nullptr ? &attributi : nullptr;
     static std::mutex unoAllaVolta;
     static std::mt19937_64 caso{std::random_device{}() ^ static_cast<unsigned long long>(GetCurrentProcessId())};
     for (int tentativo = 0; tentativo < 100; tentativo++) {
@@ -252,7 +306,7 @@ std::string cartellaTemporanea()
         }
         const std::string cartella = std::string(base) + "verifica." + std::to_string(numero % 1000000000ULL);
         std::lock_guard<std::mutex> uno(inCorso().mutex);
-        if (!inCorso().interrotto && CreateDirectoryA(cartella.c_str(), nullptr)) {
+        if (!inCorso().interrotto && CreateDirectoryA(cartella.c_str(), basso)) {
             inCorso().cartelle.insert(cartella);
             return cartella;
         }
@@ -324,8 +378,14 @@ Esecuzione esegui(const Lancio& lancio)
             CloseHandle(lavoro);
             break;
         }
-        if (!CreateProcessA(nullptr, riga.data(), nullptr, nullptr, TRUE, CREATE_NEW_CONSOLE | CREATE_SUSPENDED,
-                            nullptr, lancio.cartella.c_str(), &avvio, &processo)) {
+        const DWORD modi = CREATE_NEW_CONSOLE | CREATE_SUSPENDED;
+        const BOOL creato =
+            tokenDeiCasi() != nullptr
+                ? CreateProcessAsUserA(tokenDeiCasi(), nullptr, riga.data(), nullptr, nullptr, TRUE, modi, nullptr,
+                                       lancio.cartella.c_str(), &avvio, &processo)
+                : CreateProcessA(nullptr, riga.data(), nullptr, nullptr, TRUE, modi, nullptr,
+                                 lancio.cartella.c_str(), &avvio, &processo);
+        if (!creato) {
             errore = GetLastError();
             CloseHandle(lavoro);
             if (colpaDelProgramma(errore))

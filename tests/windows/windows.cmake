@@ -65,3 +65,12 @@ add_test(NAME verifica.interruzione
          COMMAND sh ${cartella_windows}/interruzione.sh ${CMAKE_CROSSCOMPILING_EMULATOR} ${verifica_windows}
                  $<TARGET_FILE:interrotto> ${CMAKE_CURRENT_BINARY_DIR}/interruzione)
 set_tests_properties(verifica.interruzione PROPERTIES TIMEOUT 120)
+
+# A case's program runs with no privilege and at low integrity, and only its
+# case's folder, labelled low, can it write. Wine accepts the token and the
+# label and enforces neither (its programs report their first token, at high
+# integrity, and the folder unlabelled): here the test holds the case's folder
+# writable through them, and shows the rest in its note.
+add_executable(integrita ${cartella_windows}/integrita.c)
+resoconto_windows(diritti_del_caso 1 ARGOMENTI tabelline $<TARGET_FILE:integrita> --caso=uno_uno
+    CONTIENE "nota: il programma ha scritto sullo standard error: integrita·[0-9a-f]+,·cartella·[0-9a-f]+,·fuori·(si|no),·dentro·si")
