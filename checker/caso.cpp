@@ -15,6 +15,21 @@ dati::Modo modoDelConfronto()
     return suWindows() ? dati::Modo::windows : dati::Modo::significato;
 }
 
+// A clear with CLS leaves nothing in a pipe under Wine (on Windows a form
+// feed): a clear may be missing from the output only when the program ran
+// CLS, successfully, as many times as the case clears the screen.
+dati::Confronto confrontaUscita(const dati::Caso& caso, const Esecuzione& esecuzione)
+{
+    const dati::Modo modo = modoDelConfronto();
+    std::size_t pulizie = 0;
+    for (std::size_t i = caso.uscita.find(dati::schermoPulito); i != std::string::npos;
+         i = caso.uscita.find(dati::schermoPulito, i + 1))
+        pulizie++;
+    if (modo == dati::Modo::windows && esecuzione.pulizie >= 0 && static_cast<std::size_t>(esecuzione.pulizie) != pulizie)
+        return dati::confronta(caso.uscita, dati::senzaCR(esecuzione.uscita), dati::Modo::significato);
+    return dati::confronta(caso.uscita, esecuzione.uscita, modo);
+}
+
 bool uguale(const std::string& atteso, const std::string& ottenuto)
 {
     return dati::confronta(atteso, ottenuto, modoDelConfronto()).uguali;
@@ -169,7 +184,7 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
                                  std::string(esecuzione.tasti == 1 ? "una volta" : std::to_string(esecuzione.tasti) + " volte"));
     const bool terminato = esecuzione.fine == Fine::uscito;
     if (terminato) {
-        const dati::Confronto confronto = dati::confronta(caso.uscita, esecuzione.uscita, modoDelConfronto());
+        const dati::Confronto confronto = confrontaUscita(caso, esecuzione);
         if (confronto.anticipato)
             risultato.note.push_back("la pulizia dello schermo o la pausa arrivano prima di testo scritto prima di "
                                      "loro, rimasto nel buffer dell'uscita: in una console l'ordine è giusto; "

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cwctype>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
@@ -20,6 +22,7 @@
 
 #include <aclapi.h>
 #include <sddl.h>
+#include <winternl.h>
 
 namespace {
 
@@ -124,6 +127,45 @@ HANDLE tokenDeiCasi()
 {
     static const HANDLE token = tokenRistretto();
     return token;
+}
+
+// The command line of a process that is stopped at its start: read from its
+// process parameters, where its loader left it.
+std::wstring rigaDiComando(HANDLE processo)
+{
+    using Interroga = NTSTATUS(NTAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
+    const auto interroga = reinterpret_cast<Interroga>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+    PROCESS_BASIC_INFORMATION base = {};
+    PEB blocco = {};
+    RTL_USER_PROCESS_PARAMETERS parametri = {};
+    if (interroga == nullptr || interroga(processo, ProcessBasicInformation, &base, sizeof base, nullptr) != 0 ||
+        !ReadProcessMemory(processo, base.PebBaseAddress, &blocco, sizeof blocco, nullptr) ||
+        !ReadProcessMemory(processo, blocco.ProcessParameters, &parametri, sizeof parametri, nullptr))
+        return L"";
+    std::wstring riga(std::min<USHORT>(parametri.CommandLine.Length, 4096) / sizeof(wchar_t), L'\0');
+    if (!ReadProcessMemory(processo, parametri.CommandLine.Buffer, riga.data(), riga.size() * sizeof(wchar_t),
+                           nullptr))
+        return L"";
+    return riga;
+}
+
+// Whether a command line is the command processor's CLS, as system("cls")
+// runs it: "<comspec> /c cls", in any case, with blanks, quotes or an @.
+bool comandoCls(std::wstring riga)
+{
+    for (wchar_t& c : riga)
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    const std::size_t opzione = riga.find(L" /c ");
+    if (opzione == std::wstring::npos)
+        return false;
+    std::wstring comando = riga.substr(opzione + 4);
+    const auto nonConta = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'"' || c == L'@'; };
+    while (!comando.empty() && nonConta(comando.front()))
+        comando.erase(comando.begin());
+    while (!comando.empty() && nonConta(comando.back()))
+        comando.pop_back();
+    return comando == L"cls";
 }
 
 // The command line that the C runtime splits back into the same words.
@@ -378,7 +420,10 @@ Esecuzione esegui(const Lancio& lancio)
             CloseHandle(lavoro);
             break;
         }
-        const DWORD modi = CREATE_NEW_CONSOLE | CREATE_SUSPENDED;
+        // Run as a debugger runs it, so that each program it starts stops at
+        // its start and at its end for the checker to see: a clear with CLS
+        // leaves nothing in a pipe under Wine, and is known by its command.
+        const DWORD modi = CREATE_NEW_CONSOLE | CREATE_SUSPENDED | DEBUG_PROCESS;
         const BOOL creato =
             tokenDeiCasi() != nullptr
                 ? CreateProcessAsUserA(tokenDeiCasi(), nullptr, riga.data(), nullptr, nullptr, TRUE, modi, nullptr,
@@ -479,8 +524,50 @@ Esecuzione esegui(const Lancio& lancio)
     double cpuPrima = 0;
     auto ferma = Orologio::now();
     daiIngresso();
+    // The events of the program and of what it starts, each let go at once:
+    // an exception passed on to the program as if there were no debugger,
+    // but for the first breakpoint of each process, the loader's own.
+    std::map<DWORD, bool> figliCls;
+    std::set<DWORD> fermatiAllInizio;
+    bool uscitoIlProgramma = false;
+    esecuzione.pulizie = 0;
+    auto eventi = [&](DWORD attesa) {
+        DEBUG_EVENT evento;
+        for (; WaitForDebugEvent(&evento, attesa); attesa = 0) {
+            DWORD risposta = DBG_CONTINUE;
+            switch (evento.dwDebugEventCode) {
+            case CREATE_PROCESS_DEBUG_EVENT:
+                if (evento.u.CreateProcessInfo.hFile != nullptr)
+                    CloseHandle(evento.u.CreateProcessInfo.hFile);
+                if (evento.dwProcessId != processo.dwProcessId)
+                    figliCls[evento.dwProcessId] = comandoCls(rigaDiComando(evento.u.CreateProcessInfo.hProcess));
+                break;
+            case LOAD_DLL_DEBUG_EVENT:
+                if (evento.u.LoadDll.hFile != nullptr)
+                    CloseHandle(evento.u.LoadDll.hFile);
+                break;
+            case EXIT_PROCESS_DEBUG_EVENT:
+                if (evento.dwProcessId == processo.dwProcessId)
+                    uscitoIlProgramma = true;
+                else if (figliCls[evento.dwProcessId] && evento.u.ExitProcess.dwExitCode == 0)
+                    esecuzione.pulizie++;
+                break;
+            case EXCEPTION_DEBUG_EVENT:
+                if (evento.u.Exception.ExceptionRecord.ExceptionCode != EXCEPTION_BREAKPOINT ||
+                    !fermatiAllInizio.insert(evento.dwProcessId).second)
+                    risposta = DBG_EXCEPTION_NOT_HANDLED;
+                break;
+            default:
+                break;
+            }
+            ContinueDebugEvent(evento.dwProcessId, evento.dwThreadId, risposta);
+            if (uscitoIlProgramma)
+                break;
+        }
+        return uscitoIlProgramma && WaitForSingleObject(processo.hProcess, 1000) == WAIT_OBJECT_0;
+    };
     for (;;) {
-        const bool finito = WaitForSingleObject(processo.hProcess, 1) == WAIT_OBJECT_0;
+        const bool finito = eventi(1);
         const bool nuovi = leggi(uscitaLettura, esecuzione.uscita, true) |
                            leggi(erroriLettura, esecuzione.errori, false);
         const std::size_t pezzoPrima = pezzo;
@@ -500,6 +587,14 @@ Esecuzione esegui(const Lancio& lancio)
         if (!ucciso && daFermare(esecuzione, lancio, scadenza))
             uccidi();
     }
+    // What the program left running ends with it, its events let go so that
+    // it can end.
+    TerminateJobObject(lavoro, 1);
+    const auto limiteFigli = Orologio::now() + std::chrono::seconds(2);
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION conti = {};
+    while (QueryInformationJobObject(lavoro, JobObjectBasicAccountingInformation, &conti, sizeof conti, nullptr) &&
+           conti.ActiveProcesses > 0 && Orologio::now() < limiteFigli)
+        eventi(10);
     leggi(uscitaLettura, esecuzione.uscita, true);
     leggi(erroriLettura, esecuzione.errori, false);
     esecuzione.date = pezzo;

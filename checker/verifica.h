@@ -76,6 +76,9 @@ struct Risultato {
 // A Windows program's output is read as a Windows console shows it.
 dati::Modo modoDelConfronto();
 bool uguale(const std::string& atteso, const std::string& ottenuto);
+// A run's output against the case's, the clears that CLS leaves out of a
+// pipe counted.
+dati::Confronto confrontaUscita(const dati::Caso& caso, const Esecuzione& esecuzione);
 
 // The input given a line at a time, or all at once.
 std::vector<std::string> pezziDiIngresso(const std::string& ingresso, bool tuttoInsieme);

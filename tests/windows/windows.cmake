@@ -74,3 +74,21 @@ set_tests_properties(verifica.interruzione PROPERTIES TIMEOUT 120)
 add_executable(integrita ${cartella_windows}/integrita.c)
 resoconto_windows(diritti_del_caso 1 ARGOMENTI tabelline $<TARGET_FILE:integrita> --caso=uno_uno
     CONTIENE "nota: il programma ha scritto sullo standard error: integrita·[0-9a-f]+,·cartella·[0-9a-f]+,·fuori·(si|no),·dentro·si")
+
+# The clear under Wine, where CLS leaves nothing in a pipe: known by the CLS
+# command that the program ran, and missing where it ran none, or one that
+# failed (clear is no command of Windows), as on Linux.
+foreach(pulizia cls clear nessuna)
+    add_executable(grafico_vendite_${pulizia} ${cartella_windows}/grafico_vendite_windows.c)
+    if(NOT pulizia STREQUAL "nessuna")
+        target_compile_definitions(grafico_vendite_${pulizia} PRIVATE "PULIZIA=\"${pulizia}\"")
+    endif()
+endforeach()
+resoconto_windows(pulizia_cls 0 ARGOMENTI grafico_vendite $<TARGET_FILE:grafico_vendite_cls>
+    CONTIENE "^esempio: superato\n" "\n1 caso su 1 superato; 1 informativo non contato\n$")
+set(pulizia_mancante "^esempio: uscita diversa alla riga 3, colonna 133\n"
+    "\n    riga 3, ottenuta: [^\n]*Vendite·di·6·mese·fa:·GRAFICO·VENDITE\\\\n\n")
+resoconto_windows(pulizia_mancante 1 ARGOMENTI grafico_vendite $<TARGET_FILE:grafico_vendite_nessuna>
+    CONTIENE ${pulizia_mancante})
+resoconto_windows(pulizia_clear 1 ARGOMENTI grafico_vendite $<TARGET_FILE:grafico_vendite_clear>
+    CONTIENE ${pulizia_mancante} NON_CONTIENE "più risposte su una riga")
