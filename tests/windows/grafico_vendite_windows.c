@@ -1,6 +1,7 @@
 /* grafico_vendite as a student writes it for Windows in plain C: printf,
    scanf, the pause with system("PAUSE"), and the clear with
-   system(PULIZIA), or none where PULIZIA is not defined; no fflush. */
+   system(PULIZIA), or none where PULIZIA is not defined, and once more
+   at the start with DUE_PULIZIE; no fflush. */
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -10,6 +11,9 @@ int main(void)
 {
     int vendite[MESI];
     int i, j;
+#ifdef DUE_PULIZIE
+    system(PULIZIA);
+#endif
     printf("Programma che crea un grafico a barre delle vendite degli ultimi 6 mesi.\n\n");
     for (i = 0; i < MESI; i++) {
         printf("Vendite di %d mese fa: ", i + 1);

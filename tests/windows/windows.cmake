@@ -84,6 +84,10 @@ foreach(pulizia cls clear nessuna)
         target_compile_definitions(grafico_vendite_${pulizia} PRIVATE "PULIZIA=\"${pulizia}\"")
     endif()
 endforeach()
+add_executable(grafico_vendite_due_cls ${cartella_windows}/grafico_vendite_windows.c)
+target_compile_definitions(grafico_vendite_due_cls PRIVATE "PULIZIA=\"cls\"" DUE_PULIZIE)
+resoconto_windows(pulizia_in_piu 1 ARGOMENTI grafico_vendite $<TARGET_FILE:grafico_vendite_due_cls>
+    CONTIENE "^esempio: lo schermo è pulito con CLS 2 volte, ma va pulito una volta\n")
 resoconto_windows(pulizia_cls 0 ARGOMENTI grafico_vendite $<TARGET_FILE:grafico_vendite_cls>
     CONTIENE "^esempio: superato\n" "\n1 caso su 1 superato; 1 informativo non contato\n$")
 set(pulizia_mancante "^esempio: uscita diversa alla riga 3, colonna 133\n"
