@@ -96,3 +96,10 @@ resoconto_windows(pulizia_mancante 1 ARGOMENTI grafico_vendite $<TARGET_FILE:gra
     CONTIENE ${pulizia_mancante})
 resoconto_windows(pulizia_clear 1 ARGOMENTI grafico_vendite $<TARGET_FILE:grafico_vendite_clear>
     CONTIENE ${pulizia_mancante} NON_CONTIENE "più risposte su una riga")
+
+# A start that fails for the system's sake is tried again, and then is the
+# checker's own error, status 2, never a verdict on the program.
+add_test(NAME verifica.avvio_non_riuscito
+         COMMAND ${CMAKE_COMMAND} -DWINE=${CMAKE_CROSSCOMPILING_EMULATOR} -DVERIFICA=${verifica_windows}
+                 -DPROGRAMMA=$<TARGET_FILE:esce_con> -DCARTELLA=${CMAKE_CURRENT_BINARY_DIR}/avvio_non_riuscito
+                 -P ${cartella_windows}/avvio_non_riuscito.cmake)
