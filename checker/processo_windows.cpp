@@ -220,6 +220,14 @@ InCorso& inCorso()
     return tutti;
 }
 
+// Whether a process of the job is still running.
+bool inVita(HANDLE lavoro)
+{
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION conti = {};
+    return QueryInformationJobObject(lavoro, JobObjectBasicAccountingInformation, &conti, sizeof conti, nullptr) &&
+           conti.ActiveProcesses > 0;
+}
+
 // Every program of every run ended, and gone: a folder that a running
 // program holds a file of cannot be removed.
 BOOL WINAPI allaInterruzione(DWORD)
@@ -232,10 +240,7 @@ BOOL WINAPI allaInterruzione(DWORD)
             TerminateJobObject(lavoro, STATUS_CONTROL_C_EXIT);
         const auto limite = Orologio::now() + std::chrono::seconds(5);
         for (HANDLE lavoro : tutti.lavori) {
-            JOBOBJECT_BASIC_ACCOUNTING_INFORMATION conti = {};
-            while (QueryInformationJobObject(lavoro, JobObjectBasicAccountingInformation, &conti, sizeof conti,
-                                             nullptr) &&
-                   conti.ActiveProcesses > 0 && Orologio::now() < limite)
+            while (inVita(lavoro) && Orologio::now() < limite)
                 Sleep(10);
         }
         for (const std::string& cartella : tutti.cartelle) {
@@ -439,8 +444,10 @@ Esecuzione esegui(const Lancio& lancio)
         }
         if (!AssignProcessToJobObject(lavoro, processo.hProcess)) {
             errore = GetLastError();
+            // No longer debugged, so that it ends without its events let go.
+            DebugActiveProcessStop(processo.dwProcessId);
             TerminateProcess(processo.hProcess, 1);
-            WaitForSingleObject(processo.hProcess, INFINITE);
+            WaitForSingleObject(processo.hProcess, 5000);
             CloseHandle(processo.hThread);
             CloseHandle(processo.hProcess);
             CloseHandle(lavoro);
@@ -518,12 +525,6 @@ Esecuzione esegui(const Lancio& lancio)
                    ? secondi(nucleo) + secondi(utente)
                    : 0.0;
     };
-    // A program that has started, and then for a second neither computes
-    // nor writes, with all of its input given, waits on its console: a key
-    // is pressed there.
-    double cpuPrima = 0;
-    auto ferma = Orologio::now();
-    daiIngresso();
     // The events of the program and of what it starts, each let go at once:
     // an exception passed on to the program as if there were no debugger,
     // but for the first breakpoint of each process, the loader's own.
@@ -566,6 +567,12 @@ Esecuzione esegui(const Lancio& lancio)
         }
         return uscitoIlProgramma && WaitForSingleObject(processo.hProcess, 1000) == WAIT_OBJECT_0;
     };
+    // A program that has started, and then for a second neither computes
+    // nor writes, with all of its input given, waits on its console: a key
+    // is pressed there.
+    double cpuPrima = 0;
+    auto ferma = Orologio::now();
+    daiIngresso();
     for (;;) {
         const bool finito = eventi(1);
         const bool nuovi = leggi(uscitaLettura, esecuzione.uscita, true) |
@@ -591,9 +598,7 @@ Esecuzione esegui(const Lancio& lancio)
     // it can end.
     TerminateJobObject(lavoro, 1);
     const auto limiteFigli = Orologio::now() + std::chrono::seconds(2);
-    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION conti = {};
-    while (QueryInformationJobObject(lavoro, JobObjectBasicAccountingInformation, &conti, sizeof conti, nullptr) &&
-           conti.ActiveProcesses > 0 && Orologio::now() < limiteFigli)
+    while (inVita(lavoro) && Orologio::now() < limiteFigli)
         eventi(10);
     leggi(uscitaLettura, esecuzione.uscita, true);
     leggi(erroriLettura, esecuzione.errori, false);
