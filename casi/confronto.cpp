@@ -136,23 +136,6 @@ struct Anticipo {
         }
     }
 
-    // Where a command met early may end: a clear in its forms; a pause as a
-    // whole line, or as one of the usual invitations without its newline.
-    std::vector<std::size_t> fineAnticipata(Comando comando, std::size_t da) const
-    {
-        if (comando == Comando::pulizia)
-            return fini(comando, ottenuto, da, modo);
-        std::vector<std::size_t> risultato;
-        const std::size_t aCapo = ottenuto.find('\n', da);
-        if (aCapo != std::string::npos && aCapo > da)
-            risultato.push_back(aCapo + 1);
-        for (const std::string invito : {"Premere un tasto per continuare . . . ", "Press any key to continue . . . "}) {
-            if (ottenuto.compare(da, invito.size(), invito) == 0)
-                risultato.push_back(da + invito.size());
-        }
-        return risultato;
-    }
-
     bool da(std::size_t inTesto, std::size_t posizione, std::size_t comando)
     {
         for (;;) {
@@ -161,10 +144,10 @@ struct Anticipo {
             if (comando < posti.size() && inTesto <= posti[comando]) {
                 if (!falliti.insert({inTesto, posizione, comando}).second)
                     return false;
-                const std::vector<std::size_t> dopo = inTesto == posti[comando]
-                                                          ? fini(atteso.comandi[comando], ottenuto, posizione, modo)
-                                                          : fineAnticipata(atteso.comandi[comando], posizione);
-                for (std::size_t fine : dopo) {
+                // Met early, a command ends where it may end in its place: a
+                // pause's invitation cut by no newline from the program's
+                // own newline that follows it, in any language.
+                for (std::size_t fine : fini(atteso.comandi[comando], ottenuto, posizione, modo)) {
                     if (da(inTesto, fine, comando + 1))
                         return true;
                 }

@@ -15,6 +15,28 @@ dati::Modo modoDelConfronto()
     return suWindows() ? dati::Modo::windows : dati::Modo::significato;
 }
 
+// A clear with CLS leaves nothing in a pipe under Wine (on Windows a form
+// feed): a clear may be missing from the output only when the program ran
+// CLS, successfully, at least as many times as the case clears the screen
+// (more is told apart, below).
+std::size_t pulizieDelCaso(const dati::Caso& caso)
+{
+    std::size_t pulizie = 0;
+    for (std::size_t i = caso.uscita.find(dati::schermoPulito); i != std::string::npos;
+         i = caso.uscita.find(dati::schermoPulito, i + 1))
+        pulizie++;
+    return pulizie;
+}
+
+dati::Confronto confrontaUscita(const dati::Caso& caso, const Esecuzione& esecuzione)
+{
+    const dati::Modo modo = modoDelConfronto();
+    if (modo == dati::Modo::windows && esecuzione.pulizie >= 0 &&
+        static_cast<std::size_t>(esecuzione.pulizie) < pulizieDelCaso(caso))
+        return dati::confronta(caso.uscita, dati::senzaCR(esecuzione.uscita), dati::Modo::significato);
+    return dati::confronta(caso.uscita, esecuzione.uscita, modo);
+}
+
 bool uguale(const std::string& atteso, const std::string& ottenuto)
 {
     return dati::confronta(atteso, ottenuto, modoDelConfronto()).uguali;
@@ -96,6 +118,12 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
         return risultato;
     }
     const Esecuzione esecuzione = lancia(opzioni, caso, caso.ingresso, cartella);
+    if (esecuzione.erroreDellaVerifica) {
+        risultato.erroreDellaVerifica = "il caso " + caso.nome + " non si avvia: " + esecuzione.causa;
+        std::error_code errore;
+        fs::remove_all(cartella, errore);
+        return risultato;
+    }
     risultato.errori = esecuzione.errori;
     // How many lines of input had been given when the byte at dove came.
     auto dateFinA = [&](std::size_t dove) {
@@ -157,11 +185,18 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
                                  std::string(esecuzione.tasti == 1 ? "una volta" : std::to_string(esecuzione.tasti) + " volte"));
     const bool terminato = esecuzione.fine == Fine::uscito;
     if (terminato) {
-        const dati::Confronto confronto = dati::confronta(caso.uscita, esecuzione.uscita, modoDelConfronto());
+        const dati::Confronto confronto = confrontaUscita(caso, esecuzione);
         if (confronto.anticipato)
             risultato.note.push_back("la pulizia dello schermo o la pausa arrivano prima di testo scritto prima di "
                                      "loro, rimasto nel buffer dell'uscita: in una console l'ordine è giusto; "
                                      "fflush(stdout) prima di system() lo rende giusto ovunque");
+        // Clears with CLS beyond the case's, which leave no trace under Wine.
+        const std::size_t pulizie = pulizieDelCaso(caso);
+        if (confronto.uguali && modoDelConfronto() == dati::Modo::windows && esecuzione.pulizie >= 0 &&
+            static_cast<std::size_t>(esecuzione.pulizie) > pulizie)
+            fallisce("uscita_diversa", "lo schermo è pulito con CLS " + std::to_string(esecuzione.pulizie) +
+                                           " volte, ma va pulito " +
+                                           (pulizie == 1 ? std::string("una volta") : std::to_string(pulizie) + " volte"));
         if (!confronto.uguali) {
             Differenza& differenza = risultato.differenza;
             differenza.riga = confronto.riga;

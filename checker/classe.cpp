@@ -441,6 +441,10 @@ int verificaClasse(const Opzioni& opzioni, const std::vector<dati::Caso>& casi)
         const auto [i, j] = lavori[k];
         studenti[i].risultati[j] = verificaCaso(perStudente[i], casi[j]);
     });
+    for (const Studente& studente : studenti)
+        for (const Risultato& risultato : studente.risultati)
+            if (!risultato.erroreDellaVerifica.empty())
+                throw std::runtime_error(risultato.erroreDellaVerifica);
     bool tuttiSuperati = true;
     for (Studente& studente : studenti) {
         for (const dati::Caso& caso : casi)

@@ -40,6 +40,12 @@ struct Esecuzione {
     std::size_t date = 0;
     // On Windows, keys pressed on the program's hidden console.
     int tasti = 0;
+    // On Windows, the CLS commands that the program ran and that did their
+    // work; -1 where they are not counted.
+    int pulizie = -1;
+    // A start that failed for a cause of the system, not of the program:
+    // no verdict on the program, but the checker's own error.
+    bool erroreDellaVerifica = false;
 };
 
 Esecuzione esegui(const Lancio& lancio);

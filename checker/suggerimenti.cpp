@@ -112,7 +112,7 @@ void suggerisciSullIngresso(const Opzioni& opzioni, const dati::Caso& caso, cons
         if (!altra.empty()) {
             const Esecuzione ancora = lancia(opzioni, caso, unaPerRiga, altra);
             const bool statoGiusto = ancora.stato == caso.stato || (caso.statoLibero && !opzioni.tutti);
-            if (ancora.fine == Esecuzione::Fine::uscito && uguale(caso.uscita, ancora.uscita) && statoGiusto)
+            if (ancora.fine == Esecuzione::Fine::uscito && confrontaUscita(caso, ancora).uguali && statoGiusto)
                 risultato.suggerimenti.push_back(
                     "più risposte su una riga sono lette come una sola: il programma legge una riga per "
                     "risposta (fgets, gets, getline), e con una risposta per riga passa; una lettura come "

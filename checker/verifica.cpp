@@ -243,6 +243,9 @@ int verifica(const Opzioni& opzioni)
 
     std::vector<Risultato> risultati(scelti.size());
     inParallelo(scelti.size(), [&](std::size_t i) { risultati[i] = verificaCaso(opzioni, scelti[i]); });
+    for (const Risultato& risultato : risultati)
+        if (!risultato.erroreDellaVerifica.empty())
+            throw std::runtime_error(risultato.erroreDellaVerifica);
 
     std::ostringstream resoconto;
     switch (opzioni.formato) {

@@ -85,6 +85,9 @@ struct Risultato {
     int statoAtteso = 0;
     std::string errori;
     bool troncato = false;
+    // The case could not be run for a cause of the checker's own: told,
+    // with status 2, and no verdict.
+    std::string erroreDellaVerifica;
 };
 
 // verifica.cpp
@@ -100,6 +103,9 @@ bool contato(const Opzioni& opzioni, const Risultato& risultato);
 // A Windows program's output is read as a Windows console shows it.
 dati::Modo modoDelConfronto();
 bool uguale(const std::string& atteso, const std::string& ottenuto);
+// A run's output against the case's, the clears that CLS leaves out of a
+// pipe counted.
+dati::Confronto confrontaUscita(const dati::Caso& caso, const Esecuzione& esecuzione);
 
 // The input given a line at a time, or all at once.
 std::vector<std::string> pezziDiIngresso(const std::string& ingresso, bool tuttoInsieme);

@@ -11,7 +11,8 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(triplet x86_64-w64-mingw32)
 find_program(CMAKE_CXX_COMPILER NAMES ${triplet}-g++-posix ${triplet}-g++ REQUIRED)
-# The C compiler builds the plain C versions of the exercises, in the tests.
+# C for the plain C versions of the exercises and the tests' students'
+# programs, built as a student builds them.
 find_program(CMAKE_C_COMPILER NAMES ${triplet}-gcc-posix ${triplet}-gcc REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${triplet}-windres)
 

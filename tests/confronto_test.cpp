@@ -64,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         Esempio{"pulizia_in_ritardo", prima + pulizia + dopo, prima + dopo + pulizia, Modo::significato, false},
         Esempio{"pausa_in_anticipo", prima + pulizia + dopo + pausa, "Press any key to continue . . . A\r\nB\r\n",
                 Modo::windows, true},
+        // PAUSE under another system's words, no newline of its own, met
+        // before the last newline that the program wrote: that newline
+        // follows the invitation, which is not its line's whole.
+        Esempio{"pausa_in_anticipo_a_meta_riga", prima + "\n" + pausa, "A\r\nPress any key to continue... \r\n",
+                Modo::windows, true},
+        Esempio{"pausa_in_anticipo_tedesca", "A\n\n" + pausa + dopo,
+                "A\r\nDr\xc3\xbc" "cken Sie eine beliebige Taste . . . \r\nB\r\n", Modo::windows, true},
+        Esempio{"pausa_in_anticipo_testo_mancante", prima + "\n" + pausa, "Press any key to continue... \r\n",
+                Modo::windows, false},
         Esempio{"pausa_in_anticipo_riga", prima + pausa, "Premi un tasto\n" + prima, Modo::significato, true},
         Esempio{"comandi_scambiati", prima + pulizia + dopo + pausa, "Premi un tasto\n" + pulizia + prima + dopo,
                 Modo::significato, false},

@@ -1,0 +1,27 @@
+cmake_minimum_required(VERSION 3.21)
+# Runs verifica.exe under WINE with ARGOMENTI: it must end with status STATO,
+# and its report, read with LF for CR LF, must match every regular expression
+# of CONTIENE and none of NON_CONTIENE.
+execute_process(COMMAND ${WINE} ${VERIFICA} ${ARGOMENTI} OUTPUT_VARIABLE uscita ERROR_VARIABLE errori
+                RESULT_VARIABLE stato)
+string(REPLACE "\r\n" "\n" uscita "${uscita}")
+set(sbagliato OFF)
+if(NOT stato STREQUAL STATO)
+    message("verifica ended with status ${stato}, expected ${STATO}")
+    set(sbagliato ON)
+endif()
+foreach(atteso IN LISTS CONTIENE)
+    if(NOT uscita MATCHES "${atteso}")
+        message("the report lacks: ${atteso}")
+        set(sbagliato ON)
+    endif()
+endforeach()
+foreach(escluso IN LISTS NON_CONTIENE)
+    if(uscita MATCHES "${escluso}")
+        message("the report holds: ${escluso}")
+        set(sbagliato ON)
+    endif()
+endforeach()
+if(sbagliato)
+    message(FATAL_ERROR "verifica ${ARGOMENTI}\n--- report\n${uscita}--- standard error\n${errori}")
+endif()
