@@ -6,6 +6,19 @@
 
 #define LATO_MASSIMO 10
 
+/* Pulisce lo schermo: su Windows con il comando CLS, altrove con la
+   sequenza che i terminali di Linux e macOS capiscono. Prima di un comando
+   quello che il programma ha scritto deve arrivare sullo schermo: fflush. */
+void pulisciSchermo(void)
+{
+#ifdef _WIN32
+    fflush(stdout);
+    system("CLS");
+#else
+    printf("\033[H\033[2J");
+#endif
+}
+
 /* Non c'è un numero da leggere: l'input è terminato, o al suo posto c'è una
    parola. Si va a capo e il programma termina con stato 1. */
 void rispostaMancante(void)
@@ -88,8 +101,7 @@ int main(void)
         printf("Vuoi contnuare <1 per confermare>: ");
         if (scanf("%d", &risposta) != 1)
             rispostaMancante();
-        /* Pulisce lo schermo, come system("CLS") su Windows. */
-        printf("\033[H\033[2J");
+        pulisciSchermo();
     } while (risposta == 1);
 
     return 0;

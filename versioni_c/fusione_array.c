@@ -6,6 +6,19 @@
 
 #define MASSIMO 10
 
+/* Pulisce lo schermo: su Windows con il comando CLS, altrove con la
+   sequenza che i terminali di Linux e macOS capiscono. Prima di un comando
+   quello che il programma ha scritto deve arrivare sullo schermo: fflush. */
+void pulisciSchermo(void)
+{
+#ifdef _WIN32
+    fflush(stdout);
+    system("CLS");
+#else
+    printf("\033[H\033[2J");
+#endif
+}
+
 /* Non c'è una risposta da leggere: l'input è terminato, o al posto di un
    numero c'è una parola. Si va a capo e il programma termina con stato 1. */
 void rispostaMancante(void)
@@ -92,14 +105,13 @@ int main(void)
 
         quanti = dimensionaArray();
         caricaArray(primo, secondo, terzo, quanti);
-        /* Pulisce lo schermo, come system("CLS") su Windows. */
-        printf("\033[H\033[2J");
+        pulisciSchermo();
         stampaArray(primo, secondo, terzo, quanti);
 
         printf("\n\nAltra operazione di fusione? <premi s o S per confermare>: ");
         if (scanf(" %c", &risposta) != 1)
             rispostaMancante();
-        printf("\033[H\033[2J");
+        pulisciSchermo();
     } while (risposta == 's' || risposta == 'S');
 
     return 0;

@@ -6,6 +6,19 @@
 
 #define MESI 6
 
+/* Pulisce lo schermo: su Windows con il comando CLS, altrove con la
+   sequenza che i terminali di Linux e macOS capiscono. Prima di un comando
+   quello che il programma ha scritto deve arrivare sullo schermo: fflush. */
+void pulisciSchermo(void)
+{
+#ifdef _WIN32
+    fflush(stdout);
+    system("CLS");
+#else
+    printf("\033[H\033[2J");
+#endif
+}
+
 /* Non c'è un numero da leggere: l'input è terminato, o al suo posto c'è una
    parola. Si va a capo e il programma termina con stato 1. */
 void rispostaMancante(void)
@@ -24,14 +37,19 @@ int finoAInvio(void)
     return c;
 }
 
-/* Al posto di system("PAUSE"), che c'è solo su Windows: prima si scarta il
-   resto della riga dell'ultima risposta (almeno il suo Invio, che scanf lascia
-   da leggere), poi si aspetta un altro Invio. */
+/* Aspetta un tasto: su Windows con il comando PAUSE; altrove, dove PAUSE
+   non c'è, si scarta il resto della riga dell'ultima risposta (almeno il suo
+   Invio, che scanf lascia da leggere) e si aspetta un altro Invio. */
 void pausa(void)
 {
+#ifdef _WIN32
+    fflush(stdout);
+    system("PAUSE");
+#else
     printf("Premere Invio per continuare . . . ");
     if (finoAInvio() != EOF)
         finoAInvio();
+#endif
 }
 
 /* L'elemento i contiene le vendite di i+1 mesi fa. */
@@ -70,8 +88,7 @@ int main(void)
 
     printf("Programma che crea un grafico a barre delle vendite degli ultimi 6 mesi.\n\n");
     carica_vettore(vendite);
-    /* Pulisce lo schermo, come system("CLS") su Windows. */
-    printf("\033[H\033[2J");
+    pulisciSchermo();
     grafico(vendite);
     pausa();
     return 0;

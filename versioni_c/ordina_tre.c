@@ -22,14 +22,19 @@ int finoAInvio(void)
     return c;
 }
 
-/* Al posto di system("PAUSE"), che c'è solo su Windows: prima si scarta il
-   resto della riga dell'ultima risposta (almeno il suo Invio, che scanf lascia
-   da leggere), poi si aspetta un altro Invio. */
+/* Aspetta un tasto: su Windows con il comando PAUSE; altrove, dove PAUSE
+   non c'è, si scarta il resto della riga dell'ultima risposta (almeno il suo
+   Invio, che scanf lascia da leggere) e si aspetta un altro Invio. */
 void pausa(void)
 {
+#ifdef _WIN32
+    fflush(stdout);
+    system("PAUSE");
+#else
     printf("Premere Invio per continuare . . . ");
     if (finoAInvio() != EOF)
         finoAInvio();
+#endif
 }
 
 int main(void)

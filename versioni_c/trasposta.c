@@ -5,6 +5,19 @@
 
 #define MASSIMO 10
 
+/* Pulisce lo schermo: su Windows con il comando CLS, altrove con la
+   sequenza che i terminali di Linux e macOS capiscono. Prima di un comando
+   quello che il programma ha scritto deve arrivare sullo schermo: fflush. */
+void pulisciSchermo(void)
+{
+#ifdef _WIN32
+    fflush(stdout);
+    system("CLS");
+#else
+    printf("\033[H\033[2J");
+#endif
+}
+
 /* Non c'è un numero da leggere: l'input è terminato, o al suo posto c'è una
    parola. Si va a capo e il programma termina con stato 1. */
 void rispostaMancante(void)
@@ -80,8 +93,7 @@ int main(void)
 
     dimensionaMatrice(&righe, &colonne);
     caricaMatrice(matrice, righe, colonne);
-    /* Pulisce lo schermo, come system("CLS") su Windows. */
-    printf("\033[H\033[2J");
+    pulisciSchermo();
     stampaMatrice(matrice, righe, colonne);
     traspostaMatrice(matrice, trasposta, righe, colonne);
     return 0;

@@ -20,9 +20,10 @@
 //       folder under DIR, and its #anchor, if any, to a heading of the .md
 //       file it leads to (or of the same file).
 //   documenti --senza-codice=FILE --sorgenti=A,B,...
-//       No line of the sources A, B, ... that reads as code (one with a
-//       semicolon or a brace, of a dozen characters or more) appears in FILE,
-//       a page or a Markdown file, read with its HTML entities decoded.
+//       No two lines of the sources A, B, ... that read as code (each with a
+//       semicolon or a brace, of a dozen characters or more) and follow each
+//       other appear in FILE, a page or a Markdown file, read with its HTML
+//       entities decoded: one such line alone is an idiom the course teaches.
 //   documenti --stampa=BBOX [--esercizi=A,B,...] [--sorgenti=F,G,...]
 //             [--titoli=GUIDE] [--pagine-massime=N]
 //       BBOX is what pdftotext -bbox-layout writes of a page printed to PDF.
@@ -461,16 +462,22 @@ int senzaCodice(const fs::path& file, const std::string& sorgenti)
     const std::string testo = senzaEntita(std::regex_replace(leggiTutto(file), std::regex("<[^>]*>"), ""));
     int trovate = 0;
     int controllate = 0;
+    // A source is shown when two of its lines of code that follow each other
+    // are: one line alone is an idiom the course teaches, as system("PAUSE");.
     for (const std::string& sorgente : elencoDi(sorgenti)) {
+        std::string precedente;
         for (const std::string& riga : righe(leggiTutto(sorgente))) {
             const std::string codice = spogliata(riga);
             if (codice.size() < 12 || codice.find_first_of(";{}") == std::string::npos)
                 continue;
             controllate++;
-            if (testo.find(codice) != std::string::npos) {
-                std::cout << file.string() << " shows a line of " << sorgente << ": " << codice << '\n';
+            const bool mostrata = testo.find(codice) != std::string::npos;
+            if (mostrata && !precedente.empty()) {
+                std::cout << file.string() << " shows two lines of " << sorgente << ": " << precedente << " / "
+                          << codice << '\n';
                 trovate++;
             }
+            precedente = mostrata ? codice : "";
         }
     }
     if (controllate == 0) {
