@@ -56,8 +56,57 @@ Esecuzione lancia(const Opzioni& opzioni, const dati::Caso& caso, const std::str
     return esegui(lancio);
 }
 
+namespace {
+
+// At most quanti bytes of a file, as they are; what cannot be read is empty.
+std::string inizioDelFile(const fs::path& percorso, std::size_t quanti)
+{
+    std::ifstream file(percorso, std::ios::binary);
+    std::string letto(quanti, '\0');
+    file.read(&letto[0], static_cast<std::streamsize>(quanti));
+    letto.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, file.gcount())));
+    return letto;
+}
+
+// A name of the case's folder: relative, and never out of it.
+bool nomeNellaCartella(const std::string& nome)
+{
+    const fs::path percorso(nome);
+    if (nome.empty() || percorso.is_absolute() || percorso.has_root_name() || percorso.has_root_directory())
+        return false;
+    for (const fs::path& parte : percorso)
+        if (parte == "..")
+            return false;
+    return true;
+}
+
+}
+
+std::string nomeFuoriDallaCartella(const dati::Caso& caso)
+{
+    std::vector<std::string> nomi;
+    for (const auto& voce : caso.file)
+        nomi.push_back(voce.first);
+    for (const auto& voce : caso.collegamenti)
+        nomi.push_back(voce.first);
+    for (const auto& voce : caso.attesi)
+        nomi.push_back(voce.first);
+    nomi.insert(nomi.end(), caso.cartelle.begin(), caso.cartelle.end());
+    nomi.insert(nomi.end(), caso.assenti.begin(), caso.assenti.end());
+    for (const std::string& nome : nomi)
+        if (!nomeNellaCartella(nome))
+            return nome;
+    return "";
+}
+
 fs::path preparaCartella(const dati::Caso& caso, std::string& problema)
 {
+    // A case may not reach outside its own folder.
+    const std::string fuori = nomeFuoriDallaCartella(caso);
+    if (!fuori.empty()) {
+        problema = "il file " + fuori + " del caso è fuori dalla sua cartella";
+        return {};
+    }
     const std::string base = cartellaTemporanea();
     if (base.empty()) {
         problema = "non si crea una cartella temporanea";
@@ -134,6 +183,8 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
         break;
     case Fine::crash:
         fallisce("crash", "il programma si è interrotto: " + esecuzione.causa);
+        risultato.ultimeRighe = ultimeRigheSulloSchermo(esecuzione.uscita, risposteDate(pezzi, esecuzione.date), 3);
+        suggerisciSulCrash(caso, esecuzione, risultato);
         break;
     case Fine::scaduto:
         if (esecuzione.cpu < esecuzione.durata / 4)
@@ -169,19 +220,9 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
                                      "loro, rimasto nel buffer dell'uscita: in una console l'ordine è giusto; "
                                      "fflush(stdout) prima di system() lo rende giusto ovunque");
         if (!confronto.uguali) {
-            Differenza& differenza = risultato.differenza;
-            const std::string& atteso = caso.uscita;
-            const std::size_t dove = confronto.atteso;
-            differenza.riga = 1 + static_cast<std::size_t>(std::count(atteso.begin(), atteso.begin() + dove, '\n'));
-            // rfind's npos + 1 is 0: the first line.
-            const std::size_t inizioRiga = dove == 0 ? 0 : atteso.rfind('\n', dove - 1) + 1;
-            differenza.colonna = dove - inizioRiga + 1;
-            differenza.attesa = rigaDi(atteso, dove);
-            differenza.ottenuta = rigaDi(confronto.allineato, dove);
-            if (inizioRiga > 0) {
-                differenza.conPrima = true;
-                differenza.prima = rigaDi(atteso, inizioRiga - 1);
-            }
+            risultato.differenza = differenzaSulloSchermo(caso.uscita, confronto.allineato, confronto.atteso,
+                                                          risposteDate(pezzi, esecuzione.date), risultato.troncato);
+            const Differenza& differenza = risultato.differenza;
             risultato.conDifferenza = true;
             fallisce("uscita_diversa", "uscita diversa alla riga " + std::to_string(differenza.riga) +
                                            ", colonna " + std::to_string(differenza.colonna));
@@ -189,9 +230,11 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             suggerisciSullaDifferenza(caso, esecuzione, confronto, risultato);
         }
         if (!caso.statoLibero || opzioni.tutti) {
-            if (esecuzione.stato != caso.stato)
+            if (esecuzione.stato != caso.stato) {
                 fallisce("stato_errato", "stato di uscita " + std::to_string(esecuzione.stato) + ", atteso " +
                                              std::to_string(caso.stato));
+                suggerisciSulloStato(esecuzione, risultato);
+            }
         } else if (esecuzione.stato != caso.stato)
             risultato.note.push_back("stato di uscita " + std::to_string(esecuzione.stato) + " (atteso " +
                                      std::to_string(caso.stato) +
@@ -200,15 +243,17 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
         risultato.stato = esecuzione.stato;
         for (const auto& [nome, contenuto] : caso.attesi) {
             std::error_code errore;
-            if (!fs::is_regular_file(cartella / nome, errore)) {
+            // A link is not the file asked for, wherever it leads.
+            const fs::file_status lasciatoCome = fs::symlink_status(cartella / nome, errore);
+            if (fs::is_symlink(lasciatoCome)) {
+                fallisce("file_diverso", nome + " è un collegamento, non il file che il programma doveva scrivere");
+                continue;
+            }
+            if (!fs::is_regular_file(lasciatoCome)) {
                 fallisce("file_diverso", nome + " mancante: il programma non l'ha lasciato");
                 continue;
             }
-            std::string lasciato;
-            try {
-                lasciato = dati::leggiTutto(cartella / nome);
-            } catch (const dati::ErroreDati&) {
-            }
+            const std::string lasciato = inizioDelFile(cartella / nome, contenuto.size() + 1);
             if (lasciato != contenuto) {
                 fallisce("file_diverso", nome + " diverso da quello atteso");
                 risultato.dettagli.push_back("atteso:   " + mostrato(contenuto, risultato.troncato));

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -36,7 +37,8 @@ const char* const uso =
     "  --casi=CARTELLA         i casi di CARTELLA/<programma>.casi\n"
     "  --colore=auto|sempre|mai\n"
     "  --ingresso=righe|tutto  le risposte una riga alla volta (righe) o tutte insieme\n"
-    "  --memoria=MB            la memoria concessa al programma (512; 0: nessun limite)\n";
+    "  --memoria=MB            la memoria concessa al programma (512; 0: nessun limite)\n"
+    "  -h, --help, --aiuto     questo aiuto\n";
 
 
 double numeroPositivo(const std::string& nome, const std::string& valore, bool zeroAmmesso)
@@ -55,6 +57,10 @@ Opzioni leggiOpzioni(int argc, char** argv)
     std::vector<std::string> posizionali;
     for (int i = 1; i < argc; i++) {
         const std::string argomento = argv[i];
+        if (argomento == "-h" || argomento == "--help" || argomento == "--aiuto") {
+            std::cout << uso;
+            std::exit(0);
+        }
         if (argomento == "--") {
             opzioni.argomenti.assign(argv + i + 1, argv + argc);
             break;
@@ -73,14 +79,11 @@ Opzioni leggiOpzioni(int argc, char** argv)
                     return valore;
             throw ErroreUso("valore non ammesso per " + nome + ": " + valore);
         };
-        const bool interruttore = nome == "--elenco" || nome == "--tutti" || nome == "--aiuto";
+        const bool interruttore = nome == "--elenco" || nome == "--tutti";
         if (interruttore == conValore)
             throw ErroreUso(interruttore ? "l'opzione " + nome + " non prende valori"
                                          : "opzione sconosciuta, o senza il suo valore: " + argomento);
-        if (nome == "--aiuto") {
-            std::cout << uso;
-            std::exit(0);
-        } else if (nome == "--elenco")
+        if (nome == "--elenco")
             opzioni.elenco = true;
         else if (nome == "--tutti")
             opzioni.tutti = true;
@@ -143,6 +146,37 @@ fs::path fileDeiCasi(const Opzioni& opzioni)
                     (noti.empty() ? "" : "; gli esercizi sono: " + noti));
 }
 
+// What was handed in, when it is not a program to run here: a folder, a
+// source file, a program for Windows. The hand-in told for what it is.
+void controllaConsegna(const std::string& eseguibile)
+{
+    std::error_code errore;
+    const fs::file_status stato = fs::status(eseguibile, errore);
+    if (fs::is_directory(stato))
+        throw ErroreUso(eseguibile + " è una cartella: va dato il programma compilato che c'è dentro");
+    if (!fs::is_regular_file(stato))
+        throw ErroreUso("il programma da verificare non c'è: " + eseguibile);
+    const fs::path percorso(eseguibile);
+    const std::string estensione = percorso.extension().string();
+    std::string inizio(64, '\0');
+    {
+        std::ifstream file(percorso, std::ios::binary);
+        file.read(&inizio[0], static_cast<std::streamsize>(inizio.size()));
+        inizio.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, file.gcount())));
+    }
+    const bool sorgente = estensione == ".c" || estensione == ".cpp" || estensione == ".cc" ||
+                          estensione == ".cxx" || estensione == ".h" || inizio.compare(0, 8, "#include") == 0;
+    if (sorgente) {
+        const bool cpp = estensione != ".c" && estensione != ".h";
+        const std::string nome = percorso.filename().string();
+        throw ErroreUso(eseguibile + " è un sorgente: compilalo prima, per esempio con `" + (cpp ? "g++ " : "gcc ") +
+                        nome + " -o " + percorso.stem().string() + (suWindows() ? ".exe" : "") + "`");
+    }
+    if (!suWindows() && inizio.compare(0, 2, "MZ") == 0)
+        throw ErroreUso(eseguibile + " non è un programma per questo sistema: è un programma per Windows (.exe); "
+                                     "va compilato qui");
+}
+
 int verifica(const Opzioni& opzioni)
 {
     std::vector<dati::Caso> tutti;
@@ -150,6 +184,14 @@ int verifica(const Opzioni& opzioni)
         tutti = dati::leggiCasi(fileDeiCasi(opzioni));
     } catch (const dati::ErroreDati& e) {
         throw ErroreUso(e.what());
+    }
+    if (tutti.empty())
+        throw ErroreUso("il file " + fileDeiCasi(opzioni).string() + " non ha nessun caso");
+    for (const dati::Caso& caso : tutti) {
+        const std::string fuori = nomeFuoriDallaCartella(caso);
+        if (!fuori.empty())
+            throw ErroreUso("il caso " + caso.nome + " nomina " + fuori +
+                            ", fuori dalla sua cartella: i nomi dei file vanno dati relativi, senza ..");
     }
     std::vector<dati::Caso> scelti;
     for (const dati::Caso& caso : tutti) {
@@ -167,9 +209,7 @@ int verifica(const Opzioni& opzioni)
             std::cout << caso.nome << (caso.libero ? " (informativo)" : "") << '\n';
         return 0;
     }
-    std::error_code errore;
-    if (!fs::is_regular_file(opzioni.eseguibile, errore))
-        throw ErroreUso("il programma da verificare non c'è: " + opzioni.eseguibile);
+    controllaConsegna(opzioni.eseguibile);
 
     // The cases side by side, each in its own folder, up to the processors.
     std::vector<Risultato> risultati(scelti.size());

@@ -38,6 +38,9 @@ struct Opzioni {
     std::size_t memoria = 512;
 };
 
+// Where an output differs, on the screen as the student sees it: each answer
+// where it was typed, the clear and the pause by name. The lines are shown
+// as the report writes them.
 struct Differenza {
     std::size_t riga = 0;
     std::size_t colonna = 0;
@@ -45,6 +48,11 @@ struct Differenza {
     bool conPrima = false;
     std::string attesa;
     std::string ottenuta;
+    // The program's own text of the two lines, answers left out: the same
+    // difference in another case has the same key.
+    std::string chiave;
+    bool conRisposte = false;
+    bool conCp1252 = false;
 };
 
 struct Risultato {
@@ -66,6 +74,8 @@ struct Risultato {
     int statoAtteso = 0;
     std::string errori;
     bool troncato = false;
+    // The last lines on the screen before a crash.
+    std::vector<std::string> ultimeRighe;
 };
 
 // caso.cpp
@@ -79,6 +89,10 @@ std::vector<std::string> pezziDiIngresso(const std::string& ingresso, bool tutto
 
 // Output and standard error together, beyond which a program is stopped.
 std::size_t limiteUscita(const dati::Caso& caso);
+
+// A name of a file of the case that is absolute or climbs out of its folder
+// with "..", or empty.
+std::string nomeFuoriDallaCartella(const dati::Caso& caso);
 
 // A fresh working folder with the case's files; empty if it cannot be made.
 std::filesystem::path preparaCartella(const dati::Caso& caso, std::string& problema);
@@ -103,10 +117,28 @@ void suggerisciSullaDifferenza(const dati::Caso& caso, const Esecuzione& esecuzi
 void suggerisciSullIngresso(const Opzioni& opzioni, const dati::Caso& caso, const std::vector<std::string>& pezzi,
                             Risultato& risultato);
 
+// Hints on a crash: the counter that wrapped, a DLL missing on Windows.
+void suggerisciSulCrash(const dati::Caso& caso, const Esecuzione& esecuzione, Risultato& risultato);
+
+// Hints on an exit status that is a Windows error code of the start.
+void suggerisciSulloStato(const Esecuzione& esecuzione, Risultato& risultato);
+
 // resoconto.cpp
 
 // The line of text that holds byte dove, with its newline.
 std::string rigaDi(const std::string& testo, std::size_t dove);
+
+// The answer lines of the first pieces of input given.
+std::vector<std::string> risposteDate(const std::vector<std::string>& pezzi, std::size_t date);
+
+// The difference at byte dove of atteso, and at the same byte of allineato
+// (the same text up to there), on the screen with the answers typed.
+Differenza differenzaSulloSchermo(const std::string& atteso, const std::string& allineato, std::size_t dove,
+                                  const std::vector<std::string>& risposte, bool& troncato);
+
+// The last lines of an output on the screen, numbered, with the answers typed.
+std::vector<std::string> ultimeRigheSulloSchermo(const std::string& uscita, const std::vector<std::string>& risposte,
+                                                 std::size_t quante);
 
 // A text cut to its first bytes, made visible; troncato tells if it was cut.
 std::string mostrato(const std::string& testo, bool& troncato);
