@@ -257,7 +257,11 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             if (lasciato != contenuto) {
                 fallisce("file_diverso", nome + " diverso da quello atteso");
                 risultato.dettagli.push_back("atteso:   " + mostrato(contenuto, risultato.troncato));
-                risultato.dettagli.push_back("ottenuto: " + mostrato(lasciato, risultato.troncato));
+                // Read no further than one byte past the expected size.
+                const bool oltre = lasciato.size() > contenuto.size();
+                risultato.troncato = risultato.troncato || oltre;
+                risultato.dettagli.push_back("ottenuto: " + mostrato(lasciato, risultato.troncato) +
+                                             (oltre ? "..." : ""));
             }
         }
         for (const auto& nome : caso.assenti) {

@@ -196,6 +196,8 @@ std::size_t sequenzaA(const std::string& testo, std::size_t i)
 struct RigaSchermo {
     std::vector<Segno> segni;
     bool finita = false;
+    // It shows the byte 0x92 as ’.
+    bool cp1252 = false;
 };
 
 // A text on the screen: the answers typed at the places where the program
@@ -205,8 +207,6 @@ struct Schermo {
     std::vector<RigaSchermo> righe{1};
     std::size_t riga = 0;
     std::size_t colonna = 1;
-    bool conRisposte = false;
-    bool conCp1252 = false;
 
     Schermo(const std::string& testo, const std::vector<std::string>& risposte, std::size_t dove)
     {
@@ -233,7 +233,6 @@ struct Schermo {
                 }
                 righe.back().segni.push_back({"\xc2\xbb", false});
                 aCapo();
-                conRisposte = true;
             }
             const std::size_t pulizia = i < testo.size() ? puliziaA(testo, i) : 0;
             const bool pausa = testo.compare(i, dati::invitoPausa.size(), dati::invitoPausa) == 0;
@@ -267,7 +266,7 @@ struct Schermo {
                 continue;
             }
             std::string segno;
-            i += segnoDi(testo, i, segno, conCp1252);
+            i += segnoDi(testo, i, segno, righe.back().cp1252);
             righe.back().segni.push_back({segno, true});
         }
     }
@@ -323,11 +322,10 @@ Differenza differenzaSulloSchermo(const std::string& atteso, const std::string& 
     Differenza differenza;
     differenza.riga = schermoAtteso.riga + 1;
     differenza.colonna = schermoAtteso.colonna;
-    differenza.conRisposte = schermoAtteso.conRisposte || schermoOttenuto.conRisposte;
-    differenza.conCp1252 = schermoAtteso.conCp1252 || schermoOttenuto.conCp1252;
     if (schermoAtteso.riga > 0) {
         differenza.conPrima = true;
         differenza.prima = schermoAtteso.mostra(schermoAtteso.riga - 1, 1, troncato);
+        differenza.conCp1252 = schermoAtteso.righe[schermoAtteso.riga - 1].cp1252;
     }
     auto riga = [&](const Schermo& schermo, const char* fine) {
         const std::string testo = schermo.mostra(schermo.riga, schermo.colonna, troncato);
@@ -338,6 +336,10 @@ Differenza differenzaSulloSchermo(const std::string& atteso, const std::string& 
     };
     differenza.attesa = riga(schermoAtteso, "(l'uscita attesa finisce qui)");
     differenza.ottenuta = riga(schermoOttenuto, "(l'uscita finisce qui)");
+    differenza.conCp1252 = differenza.conCp1252 || schermoAtteso.righe[schermoAtteso.riga].cp1252;
+    const std::string segnoDiRisposta = "\xc2\xab";
+    differenza.conRisposte = (differenza.prima + differenza.attesa + differenza.ottenuta).find(segnoDiRisposta) !=
+                             std::string::npos;
     differenza.chiave = testoDellaRiga(atteso, dove) + '\0' + testoDellaRiga(allineato, dove) + '\0' +
                         std::to_string(differenza.colonna);
     return differenza;

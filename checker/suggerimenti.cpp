@@ -64,7 +64,10 @@ const Variante varianti[] = {
     {"ordiartele", "ordinartele", "l'esercizio scrive «ordiartele», il programma «ordinartele»"},
     {"isocele", "isoscele", "l'esercizio scrive «isocele», il programma «isoscele»"},
     {"2 mese fa", "2 mesi fa", "l'esercizio scrive «2 mese fa» (e così fino a 6), il programma «mesi»"},
-    {"3 mese fa", "3 mesi fa", "l'esercizio scrive «3 mese fa» (e così fino a 6), il programma «mesi»"},
+    {"3 mese fa", "3 mesi fa", "l'esercizio scrive «2 mese fa» (e così fino a 6), il programma «mesi»"},
+    {"4 mese fa", "4 mesi fa", "l'esercizio scrive «2 mese fa» (e così fino a 6), il programma «mesi»"},
+    {"5 mese fa", "5 mesi fa", "l'esercizio scrive «2 mese fa» (e così fino a 6), il programma «mesi»"},
+    {"6 mese fa", "6 mesi fa", "l'esercizio scrive «2 mese fa» (e così fino a 6), il programma «mesi»"},
     {"sono :", "sono:", "l'esercizio scrive «sono :», con uno spazio prima dei due punti"},
     {"e'", "\xc3\xa8", "l'esercizio scrive e' (una e e un apostrofo), il programma la lettera è"},
     {"e'", "\xc3\xa9", "l'esercizio scrive e' (una e e un apostrofo), il programma la lettera é"},
@@ -181,19 +184,34 @@ void suggerisciSullaDifferenza(const dati::Caso& caso, const Esecuzione& esecuzi
         risultato.suggerimenti.push_back(
             "il programma scrive ’ in UTF-8 (i tre byte \\xe2\\x80\\x99), dove è atteso il solo byte "
             "\\x92 della codifica Windows-1252: nella stringa si scrive \\x92");
-    // A line that differs only by a text of the exercise written otherwise.
+    // A line that differs only by texts of the exercise written otherwise:
+    // each alone, then all together (the first way of writing each).
     const std::string rigaAttesa = soloLaRiga(atteso, dove);
     const std::string rigaOttenuta = soloLaRiga(confronto.allineato, dove);
+    std::string tutteInsieme = rigaAttesa;
+    std::vector<std::string> cambiate, giaCambiate;
+    bool trovata = false;
     for (const Variante& variante : varianti) {
         const std::string via = variante.esercizio;
-        const std::string con = variante.studente;
-        if (rigaAttesa.find(via) != std::string::npos && sostituito(rigaAttesa, via, con) == rigaOttenuta) {
-            risultato.suggerimenti.push_back(std::string(variante.suggerimento) +
-                                             ": i testi si copiano come li scrive l'esercizio, anche dove "
-                                             "sembrano sbagliati");
+        if (rigaAttesa.find(via) == std::string::npos)
+            continue;
+        if (uguale(sostituito(rigaAttesa, via, variante.studente), rigaOttenuta)) {
+            cambiate = {variante.suggerimento};
+            trovata = true;
             break;
         }
+        if (std::find(giaCambiate.begin(), giaCambiate.end(), via) != giaCambiate.end())
+            continue;
+        giaCambiate.push_back(via);
+        tutteInsieme = sostituito(tutteInsieme, via, variante.studente);
+        if (std::find(cambiate.begin(), cambiate.end(), variante.suggerimento) == cambiate.end())
+            cambiate.push_back(variante.suggerimento);
     }
+    if (trovata || (!cambiate.empty() && uguale(tutteInsieme, rigaOttenuta)))
+        for (const std::string& cambiata : cambiate)
+            risultato.suggerimenti.push_back(cambiata +
+                                             ": i testi si copiano come li scrive l'esercizio, anche dove "
+                                             "sembrano sbagliati");
     // Reals of single precision hold every unit only up to 16777216: past it,
     // the order of the operations changes the result.
     if (numeroDaAlmeno(caso.ingresso, 16777216) && conNumeroReale(rigaAttesa))

@@ -15,7 +15,7 @@ set(attesi
     "risultati,1,esito" "uscita_diversa" "risultati,1,stato" 0 "risultati,1,stato_atteso" 1
     "risultati,2,nome" "file_mancante" "risultati,2,superato" OFF "risultati,2,righe_date" 0
     "risultati,2,differenza,riga" 2 "risultati,2,differenza,colonna" 17
-    "risultati,2,differenza,attesa" "Errore·durante·l\\x92apertura·del·file."
+    "risultati,2,differenza,attesa" "Errore·durante·l’apertura·del·file."
     "risultati,2,troncato" OFF)
 list(LENGTH attesi quanti)
 math(EXPR ultimo "${quanti} - 1")
@@ -56,6 +56,22 @@ execute_process(COMMAND ${VERIFICA} somma_numeri ${eseguibile} --caso=blocchi_e_
 string(JSON troncato GET "${json}" risultati 0 troncato)
 string(JSON colonna GET "${json}" risultati 0 differenza colonna)
 string(JSON ottenuta GET "${json}" risultati 0 differenza ottenuta)
-if(NOT troncato STREQUAL "ON" OR NOT colonna EQUAL 70001 OR NOT ottenuta MATCHES "^\\.\\.\\.(-123·)+12·\\\\n$")
+if(NOT troncato STREQUAL "ON" OR NOT colonna EQUAL 70001 OR NOT ottenuta MATCHES "^\\.\\.\\.(-123·)+12·$")
     message(FATAL_ERROR "the long line is not cut where it differs, or not said to be:\n${json}")
+endif()
+
+# A case's name that is not UTF-8 still gives a whole report, the byte
+# replaced.
+string(ASCII 255 byte)
+string(ASCII 239 191 189 sostituto)
+file(MAKE_DIRECTORY ${CARTELLA}/casi_nomi)
+file(READ ${CASI}/tabelline.casi casi)
+string(REPLACE "--caso=uno_due" "--caso=uno${byte}due" casi "${casi}")
+file(WRITE ${CARTELLA}/casi_nomi/tabelline.casi "${casi}")
+execute_process(COMMAND ${VERIFICA} tabelline ${TABELLINE} --casi=${CARTELLA}/casi_nomi --formato=json
+                OUTPUT_VARIABLE json RESULT_VARIABLE stato)
+string(JSON nome ERROR_VARIABLE errore GET "${json}" risultati 0 nome)
+string(FIND "${json}" "${byte}" crudo)
+if(NOT stato EQUAL 0 OR errore OR NOT nome STREQUAL "uno${sostituto}due" OR NOT crudo EQUAL -1)
+    message(FATAL_ERROR "a name that is not UTF-8 does not give a valid report (status ${stato}):\n${json}")
 endif()

@@ -7,6 +7,7 @@
  *   CICLO     a product computed by a loop that never ends
  *   ATTESA    a wait for something that never comes
  *   CRASH     a write through a null pointer
+ *   VISTO     the same after its text is flushed, so that it shows
  *   DILUVIO   a loop without its step, writing the same line without end
  *   STATO     a wrong exit status */
 #include <stdio.h>
@@ -22,6 +23,7 @@
 #define CRASH 7
 #define DILUVIO 8
 #define STATO 9
+#define VISTO 10
 
 #if SBAGLIO == CRLF
 #define A_CAPO "\r\n"
@@ -61,8 +63,10 @@ int main(void)
         if (!leggiIntero(&n))
             return 1;
     } while (n < 1);
-#if SBAGLIO == CRASH
+#if SBAGLIO == CRASH || SBAGLIO == VISTO
     {
+        if (SBAGLIO == VISTO)
+            fflush(stdout);
         int *volatile tabella = NULL;
         tabella[0] = n;
     }
