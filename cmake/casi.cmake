@@ -45,8 +45,10 @@ endif()
 # malformed answer (a word for a number, the comma in a vote, a vote beyond
 # the range of a real), a numbers file with no number or a malformed one, a
 # power or a sum beyond the integer range, a word longer than its slot, a
-# failed write of the numbers file, which the exercise does not report. The checker shows them, and counts
-# them only when asked.
+# failed write of the numbers file, which the exercise does not report, and
+# the scores past 16777216, where reals of single precision give another
+# result when the highest and the lowest vote are taken away in the other
+# order. The checker shows them, and counts them only when asked.
 set(casi_liberi
     quattro_in_fila.colonne_rifiutate quattro_in_fila.nessun_ingresso
     fusione_array.fine_ingresso
@@ -63,6 +65,7 @@ set(casi_liberi
     somma_numeri.oltre_il_massimo somma_numeri.sotto_il_minimo somma_numeri.troppe_cifre
     somma_numeri.decimale somma_numeri.blocchi_e_token_errato
     gara_tuffi.virgola gara_tuffi.fuori_dal_campo_dei_reali gara_tuffi.pettorali gara_tuffi.numero_massimo gara_tuffi.fine_ingresso
+    gara_tuffi.precisione_singola gara_tuffi_semplice.precisione_passi
     gara_tuffi_semplice.numero_rifiutato
     parole_discendenti.lunga parole_crescenti.lunga parole_crescenti_breve.lunga
     lettere_ordinate.lunga lettere_contate.lunga)
