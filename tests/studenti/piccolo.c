@@ -5,6 +5,10 @@
  *              wraps past 2147483647 and reaches 0, then divides by it
  *   punteggio  five votes summed in reals of single precision, the lowest
  *              and the highest taken away in the other order
+ *   nulla      nothing written at all
+ *   errori N   its output right, and N bytes x on standard error
+ *   byte_ff    its output right, and the byte 0xff on standard error
+ *   tre_volte  the 427810 bytes that the case expects, three times
  * and for the file numeri.txt that a case expects to hold "1 2 3":
  *   collegamento  a link to /dev/zero in its place
  *   cartella      a folder in its place
@@ -13,6 +17,7 @@
  *   pendente      the right file, and a dangling link vecchio.txt, which
  *                 the case wants absent */
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +65,19 @@ int main(int argc, char *argv[])
         somma -= alto;
         somma -= basso;
         printf("Punteggio: %.2f\n", somma);
+    } else if (strcmp(modo, "nulla") == 0) {
+    } else if (strcmp(modo, "errori") == 0) {
+        int n = argc > 2 ? atoi(argv[2]) : 0;
+        printf("fatto\n");
+        while (n-- > 0)
+            fputc('x', stderr);
+    } else if (strcmp(modo, "byte_ff") == 0) {
+        printf("fatto\n");
+        fputc(0xff, stderr);
+    } else if (strcmp(modo, "tre_volte") == 0) {
+        long i;
+        for (i = 0; i < 3 * 427810L; i++)
+            putchar("0123456789\n"[i % 427810L % 11]);
     } else {
         if (strcmp(modo, "collegamento") == 0)
             symlink("/dev/zero", "numeri.txt");
