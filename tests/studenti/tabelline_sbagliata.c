@@ -9,7 +9,8 @@
  *   CRASH     a write through a null pointer
  *   VISTO     the same after its text is flushed, so that it shows
  *   DILUVIO   a loop without its step, writing the same line without end
- *   STATO     a wrong exit status */
+ *   STATO     a wrong exit status
+ *   BLANCO    a blank more at the end of the lines of a table */
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -24,6 +25,7 @@
 #define DILUVIO 8
 #define STATO 9
 #define VISTO 10
+#define BLANCO 11
 
 #if SBAGLIO == CRLF
 #define A_CAPO "\r\n"
@@ -101,6 +103,8 @@ int main(void)
 #endif
 #if SBAGLIO == SPAZIO
             printf("%d x%d=%d" A_CAPO, i, j, prodotto);
+#elif SBAGLIO == BLANCO
+            printf("%d x %d=%d " A_CAPO, i, j, prodotto);
 #else
             printf("%d x %d=%d" A_CAPO, i, j, prodotto);
 #endif
