@@ -9,6 +9,8 @@
  *   errori N   its output right, and N bytes x on standard error
  *   byte_ff    its output right, and the byte 0xff on standard error
  *   tre_volte  the 427810 bytes that the case expects, three times
+ *   pausa      a pause, then a number read and shown one too large
+ *   righe      numbered lines without end
  * and for the file numeri.txt that a case expects to hold "1 2 3":
  *   collegamento  a link to /dev/zero in its place
  *   cartella      a folder in its place
@@ -65,6 +67,18 @@ int main(int argc, char *argv[])
         somma -= alto;
         somma -= basso;
         printf("Punteggio: %.2f\n", somma);
+    } else if (strcmp(modo, "pausa") == 0) {
+        int n;
+        printf("Premere un tasto per continuare . . . \n");
+        getchar();
+        printf("Numero: ");
+        if (scanf("%d", &n) != 1)
+            return 1;
+        printf("Il risultato e': %d\n", n + 1);
+    } else if (strcmp(modo, "righe") == 0) {
+        long i;
+        for (i = 0;; i++)
+            printf("riga %08ld\n", i);
     } else if (strcmp(modo, "nulla") == 0) {
     } else if (strcmp(modo, "errori") == 0) {
         int n = argc > 2 ? atoi(argv[2]) : 0;
