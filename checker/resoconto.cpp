@@ -221,8 +221,12 @@ struct Schermo {
                 aCapo();
             righe.back().segni.push_back({nome, true});
         };
+        // A prompt's colours end before the program waits: the answer after them.
+        bool rinviata = false;
         for (std::size_t i = 0;;) {
-            if (prossima < risposte.size() && puntoDiLettura(testo, i)) {
+            bool punto = rinviata || puntoDiLettura(testo, i);
+            rinviata = punto && i < testo.size() && puliziaA(testo, i) == 0 && sequenzaA(testo, i) > 0;
+            if (prossima < risposte.size() && punto && !rinviata) {
                 righe.back().segni.push_back({"\xc2\xab", false});
                 bool cp1252 = false;
                 const std::string& risposta = risposte[prossima++];

@@ -5,7 +5,8 @@
      MESI_CORRETTI  "2 mesi fa" where the exercise writes "2 mese fa"
      TITOLO         a title of its own after the clear
      SALUTO         a greeting after the pause
-   and flushes its output before the clear. */
+   and flushes its output before the clear, or
+     INVITO         an invitation of its own with no newline. */
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -54,7 +55,11 @@ int main(void)
 #endif
     system("clear");
     grafico(vendite);
+#ifdef INVITO
+    printf("Premi un tasto per continuare");
+#else
     printf("Press any key to continue . . .\n");
+#endif
     getchar();
     getchar();
 #ifdef SALUTO

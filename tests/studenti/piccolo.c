@@ -11,6 +11,7 @@
  *   tre_volte  the 427810 bytes that the case expects, three times
  *   pausa      a pause, then a number read and shown one too large
  *   righe      numbered lines without end
+ *   colore     the prompt of accento in red, by escape sequences
  * and for the file numeri.txt that a case expects to hold "1 2 3":
  *   collegamento  a link to /dev/zero in its place
  *   cartella      a folder in its place
@@ -36,7 +37,13 @@ static void scrivi(const char *testo)
 int main(int argc, char *argv[])
 {
     const char *modo = argc > 1 ? argv[1] : "";
-    if (strcmp(modo, "accento") == 0) {
+    if (strcmp(modo, "colore") == 0) {
+        int n;
+        printf("\033[31mNumero: \033[0m");
+        if (scanf("%d", &n) != 1)
+            return 1;
+        printf("Il risultato e': %d\n", n);
+    } else if (strcmp(modo, "accento") == 0) {
         int n;
         printf("Numero: ");
         if (scanf("%d", &n) != 1)
