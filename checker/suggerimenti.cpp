@@ -24,10 +24,11 @@ bool piuRisposte(const std::string& riga)
     return quante > 1;
 }
 
-bool conVirgola(const std::string& testo)
+// A separator between two digits, as in 7,5 or 24.00.
+bool traDueCifre(const std::string& testo, char separatore)
 {
     for (std::size_t i = 1; i + 1 < testo.size(); i++)
-        if (testo[i] == ',' && std::isdigit(static_cast<unsigned char>(testo[i - 1])) &&
+        if (testo[i] == separatore && std::isdigit(static_cast<unsigned char>(testo[i - 1])) &&
             std::isdigit(static_cast<unsigned char>(testo[i + 1])))
             return true;
     return false;
@@ -107,15 +108,6 @@ bool numeroDaAlmeno(const std::string& ingresso, double soglia)
         if (fine != parola.c_str() && *fine == '\0' && (valore >= soglia || valore <= -soglia))
             return true;
     }
-    return false;
-}
-
-bool conNumeroReale(const std::string& riga)
-{
-    for (std::size_t i = 1; i + 1 < riga.size(); i++)
-        if (riga[i] == '.' && std::isdigit(static_cast<unsigned char>(riga[i - 1])) &&
-            std::isdigit(static_cast<unsigned char>(riga[i + 1])))
-            return true;
     return false;
 }
 
@@ -214,7 +206,7 @@ void suggerisciSullaDifferenza(const dati::Caso& caso, const Esecuzione& esecuzi
                                              "sembrano sbagliati");
     // Reals of single precision hold every unit only up to 16777216: past it,
     // the order of the operations changes the result.
-    if (numeroDaAlmeno(caso.ingresso, 16777216) && conNumeroReale(rigaAttesa))
+    if (numeroDaAlmeno(caso.ingresso, 16777216) && traDueCifre(rigaAttesa, '.'))
         risultato.suggerimenti.push_back(
             "con i reali a precisione singola (float), oltre 16777216 non tutte le unità si tengono: l'ordine "
             "delle operazioni cambia il risultato, per esempio togliere prima il voto più alto e poi il più "
@@ -243,7 +235,7 @@ void suggerisciSulloStato(const Esecuzione& esecuzione, Risultato& risultato)
 void suggerisciSullIngresso(const Opzioni& opzioni, const dati::Caso& caso, const std::vector<std::string>& pezzi,
                             Risultato& risultato)
 {
-    if (conVirgola(caso.ingresso))
+    if (traDueCifre(caso.ingresso, ','))
         risultato.suggerimenti.push_back(
             "una risposta ha la virgola in un numero reale: la lettura di un reale (%f) si ferma alla "
             "virgola, che resta da leggere");
