@@ -11,6 +11,8 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(triplet x86_64-w64-mingw32)
 find_program(CMAKE_CXX_COMPILER NAMES ${triplet}-g++-posix ${triplet}-g++ REQUIRED)
+# C for the tests' students' programs, which are plain C.
+find_program(CMAKE_C_COMPILER NAMES ${triplet}-gcc-posix ${triplet}-gcc)
 find_program(CMAKE_RC_COMPILER NAMES ${triplet}-windres)
 
 # Headers and libraries only from the cross compiler's own tree.

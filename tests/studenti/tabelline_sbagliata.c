@@ -10,7 +10,9 @@
  *   VISTO     the same after its text is flushed, so that it shows
  *   DILUVIO   a loop without its step, writing the same line without end
  *   STATO     a wrong exit status
- *   BLANCO    a blank more at the end of the lines of a table */
+ *   BLANCO    a blank more at the end of the lines of a table
+ *   FFLUSH    fflush(stdin) after each answer, which on Windows throws
+ *             away the rest of its line */
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -26,6 +28,7 @@
 #define STATO 9
 #define VISTO 10
 #define BLANCO 11
+#define FFLUSH 12
 
 #if SBAGLIO == CRLF
 #define A_CAPO "\r\n"
@@ -41,6 +44,10 @@ static int leggiIntero(int *valore)
         return 0;
     *valore = atoi(riga);
     return 1;
+#elif SBAGLIO == FFLUSH
+    int letto = scanf("%d", valore) == 1;
+    fflush(stdin);
+    return letto;
 #else
     return scanf("%d", valore) == 1;
 #endif
