@@ -56,9 +56,6 @@ Esecuzione lancia(const Opzioni& opzioni, const dati::Caso& caso, const std::str
     return esegui(lancio);
 }
 
-namespace {
-
-// At most quanti bytes of a file, as they are; what cannot be read is empty.
 std::string inizioDelFile(const fs::path& percorso, std::size_t quanti)
 {
     std::ifstream file(percorso, std::ios::binary);
@@ -67,6 +64,8 @@ std::string inizioDelFile(const fs::path& percorso, std::size_t quanti)
     letto.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, file.gcount())));
     return letto;
 }
+
+namespace {
 
 // A name of the case's folder: relative, and never out of it.
 bool nomeNellaCartella(const std::string& nome)

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -153,28 +152,23 @@ void controllaConsegna(const std::string& eseguibile)
     std::error_code errore;
     const fs::file_status stato = fs::status(eseguibile, errore);
     if (fs::is_directory(stato))
-        throw ErroreUso(eseguibile + " è una cartella: va dato il programma compilato che c'è dentro");
+        throw std::runtime_error(eseguibile + " è una cartella: va dato il programma compilato che c'è dentro");
     if (!fs::is_regular_file(stato))
         throw ErroreUso("il programma da verificare non c'è: " + eseguibile);
     const fs::path percorso(eseguibile);
     const std::string estensione = percorso.extension().string();
-    std::string inizio(64, '\0');
-    {
-        std::ifstream file(percorso, std::ios::binary);
-        file.read(&inizio[0], static_cast<std::streamsize>(inizio.size()));
-        inizio.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, file.gcount())));
-    }
-    const bool sorgente = estensione == ".c" || estensione == ".cpp" || estensione == ".cc" ||
-                          estensione == ".cxx" || estensione == ".h" || inizio.compare(0, 8, "#include") == 0;
-    if (sorgente) {
-        const bool cpp = estensione != ".c" && estensione != ".h";
+    const std::string inizio = inizioDelFile(percorso, 8);
+    // Not a usage error: the line alone, without the usage after it.
+    if (estensione == ".c" || estensione == ".cpp" || estensione == ".cc" || estensione == ".cxx" ||
+        inizio == "#include") {
         const std::string nome = percorso.filename().string();
-        throw ErroreUso(eseguibile + " è un sorgente: compilalo prima, per esempio con `" + (cpp ? "g++ " : "gcc ") +
-                        nome + " -o " + percorso.stem().string() + (suWindows() ? ".exe" : "") + "`");
+        throw std::runtime_error(eseguibile + " è un sorgente: compilalo prima, per esempio con `" +
+                                 (estensione == ".c" ? "gcc " : "g++ ") + nome + " -o " + percorso.stem().string() +
+                                 (suWindows() ? ".exe" : "") + "`");
     }
     if (!suWindows() && inizio.compare(0, 2, "MZ") == 0)
-        throw ErroreUso(eseguibile + " non è un programma per questo sistema: è un programma per Windows (.exe); "
-                                     "va compilato qui");
+        throw std::runtime_error(eseguibile + " non è un programma per questo sistema: è un programma per Windows "
+                                              "(.exe); va compilato qui");
 }
 
 int verifica(const Opzioni& opzioni)

@@ -90,6 +90,9 @@ std::vector<std::string> pezziDiIngresso(const std::string& ingresso, bool tutto
 // Output and standard error together, beyond which a program is stopped.
 std::size_t limiteUscita(const dati::Caso& caso);
 
+// At most quanti bytes of a file, as they are; what cannot be read is empty.
+std::string inizioDelFile(const std::filesystem::path& percorso, std::size_t quanti);
+
 // A name of a file of the case that is absolute or climbs out of its folder
 // with "..", or empty.
 std::string nomeFuoriDallaCartella(const dati::Caso& caso);
