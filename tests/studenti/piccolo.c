@@ -12,6 +12,7 @@
  *   pausa      a pause, then a number read and shown one too large
  *   righe      numbered lines without end
  *   colore     the prompt of accento in red, by escape sequences
+ *   testo T    the line T, and nothing else
  * and for the file numeri.txt that a case expects to hold "1 2 3":
  *   collegamento  a link to /dev/zero in its place
  *   cartella      a folder in its place
@@ -37,7 +38,9 @@ static void scrivi(const char *testo)
 int main(int argc, char *argv[])
 {
     const char *modo = argc > 1 ? argv[1] : "";
-    if (strcmp(modo, "colore") == 0) {
+    if (strcmp(modo, "testo") == 0) {
+        printf("%s\n", argc > 2 ? argv[2] : "");
+    } else if (strcmp(modo, "colore") == 0) {
         int n;
         printf("\033[31mNumero: \033[0m");
         if (scanf("%d", &n) != 1)
