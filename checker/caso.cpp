@@ -219,8 +219,9 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
                                      "loro, rimasto nel buffer dell'uscita: in una console l'ordine è giusto; "
                                      "fflush(stdout) prima di system() lo rende giusto ovunque");
         if (!confronto.uguali) {
-            risultato.differenza = differenzaSulloSchermo(caso.uscita, confronto.allineato, confronto.atteso,
-                                                          risposteDate(pezzi, esecuzione.date), risultato.troncato);
+            risultato.differenza =
+                differenzaSulloSchermo(caso.uscita, confronto.allineato, confronto.atteso, risposteDate(pezzi, pezzi.size()),
+                                       risposteDate(pezzi, esecuzione.date), risultato.troncato);
             const Differenza& differenza = risultato.differenza;
             risultato.conDifferenza = true;
             fallisce("uscita_diversa", "uscita diversa alla riga " + std::to_string(differenza.riga) +

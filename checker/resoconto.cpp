@@ -319,10 +319,11 @@ std::string testoDellaRiga(const std::string& testo, std::size_t dove)
 }
 
 Differenza differenzaSulloSchermo(const std::string& atteso, const std::string& allineato, std::size_t dove,
-                                  const std::vector<std::string>& risposte, bool& troncato)
+                                  const std::vector<std::string>& tutte, const std::vector<std::string>& date,
+                                  bool& troncato)
 {
-    const Schermo schermoAtteso(atteso, risposte, dove);
-    const Schermo schermoOttenuto(allineato, risposte, dove);
+    const Schermo schermoAtteso(atteso, tutte, dove);
+    const Schermo schermoOttenuto(allineato, date, dove);
     Differenza differenza;
     differenza.riga = schermoAtteso.riga + 1;
     differenza.colonna = schermoAtteso.colonna;

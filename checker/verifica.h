@@ -135,9 +135,11 @@ std::string rigaDi(const std::string& testo, std::size_t dove);
 std::vector<std::string> risposteDate(const std::vector<std::string>& pezzi, std::size_t date);
 
 // The difference at byte dove of atteso, and at the same byte of allineato
-// (the same text up to there), on the screen with the answers typed.
+// (the same text up to there), on the screen: the expected one with every
+// answer of the case typed, the program's with those it was given.
 Differenza differenzaSulloSchermo(const std::string& atteso, const std::string& allineato, std::size_t dove,
-                                  const std::vector<std::string>& risposte, bool& troncato);
+                                  const std::vector<std::string>& tutte, const std::vector<std::string>& date,
+                                  bool& troncato);
 
 // The last lines of an output on the screen, numbered, with the answers typed.
 std::vector<std::string> ultimeRigheSulloSchermo(const std::string& uscita, const std::vector<std::string>& risposte,
