@@ -34,7 +34,12 @@ std::vector<FileSbagliato> controllaCartella(const Caso& caso, const fs::path& c
     std::vector<FileSbagliato> sbagliati;
     for (const auto& [nome, contenuto] : caso.attesi) {
         std::error_code errore;
-        if (!fs::is_regular_file(fs::symlink_status(cartella / nome, errore))) {
+        const fs::file_status stato = fs::symlink_status(cartella / nome, errore);
+        if (fs::is_symlink(stato)) {
+            sbagliati.push_back({nome, FileSbagliato::Come::collegamento, contenuto, ""});
+            continue;
+        }
+        if (!fs::is_regular_file(stato)) {
             sbagliati.push_back({nome, FileSbagliato::Come::mancante, contenuto, ""});
             continue;
         }

@@ -20,8 +20,10 @@ void preparaCartella(const Caso& caso, const std::filesystem::path& cartella);
 // One way a folder differs from what the case expects in it afterwards.
 struct FileSbagliato {
     enum class Come {
-        // An expected file is not there, or is not a file (a folder, a link).
+        // An expected file is not there, or is not a file (a folder).
         mancante,
+        // A link stands where an expected file should: never followed.
+        collegamento,
         // It is there, and its content is not the expected one.
         diverso,
         // It is there, and cannot be read.

@@ -61,11 +61,21 @@ std::vector<std::size_t> fini(Comando comando, const std::string& ottenuto, std:
             risultato.push_back(da);
         return risultato;
     }
+    // A usual invitation ends where it ends, whatever follows it on its line.
+    for (const std::string invito : {"Premere un tasto per continuare . . . ", "Press any key to continue . . . "}) {
+        if (ottenuto.compare(da, invito.size(), invito) == 0) {
+            const std::size_t fine = da + invito.size();
+            if (fine < ottenuto.size() && ottenuto[fine] == '\n')
+                risultato.push_back(fine + 1);
+            risultato.push_back(fine);
+            return risultato;
+        }
+    }
     // One line of invitation, not empty, with or without its newline.
     std::size_t fine = da;
     while (fine < ottenuto.size() && ottenuto[fine] != '\n')
         fine++;
-    if (fine < ottenuto.size())
+    if (fine < ottenuto.size() && fine > da)
         risultato.push_back(fine + 1);
     for (std::size_t i = fine; i > da; i--)
         risultato.push_back(i);

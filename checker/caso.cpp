@@ -78,6 +78,15 @@ Esecuzione lancia(const Opzioni& opzioni, const dati::Caso& caso, const std::str
     return esegui(lancio);
 }
 
+std::string inizioDelFile(const fs::path& percorso, std::size_t quanti)
+{
+    try {
+        return dati::leggiTutto(percorso, quanti);
+    } catch (const dati::ErroreDati&) {
+        return "";
+    }
+}
+
 fs::path preparaCartella(const dati::Caso& caso, std::string& problema)
 {
     const std::string base = cartellaTemporanea();
@@ -156,6 +165,8 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
         break;
     case Fine::crash:
         fallisce("crash", "il programma si è interrotto: " + esecuzione.causa);
+        risultato.ultimeRighe = ultimeRigheSulloSchermo(esecuzione.uscita, risposteDate(pezzi, esecuzione.date), 3);
+        suggerisciSulCrash(caso, esecuzione, risultato);
         break;
     case Fine::scaduto:
         if (esecuzione.cpu < esecuzione.durata / 4)
@@ -198,13 +209,10 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
                                            " volte, ma va pulito " +
                                            (pulizie == 1 ? std::string("una volta") : std::to_string(pulizie) + " volte"));
         if (!confronto.uguali) {
-            Differenza& differenza = risultato.differenza;
-            differenza.riga = confronto.riga;
-            differenza.colonna = confronto.colonna;
-            differenza.attesa = confronto.rigaAttesa;
-            differenza.ottenuta = confronto.rigaOttenuta;
-            differenza.conPrima = confronto.conPrima;
-            differenza.prima = confronto.rigaPrima;
+            risultato.differenza =
+                differenzaSulloSchermo(caso.uscita, confronto.allineato, confronto.atteso, risposteDate(pezzi, pezzi.size()),
+                                       risposteDate(pezzi, esecuzione.date), risultato.troncato);
+            const Differenza& differenza = risultato.differenza;
             risultato.conDifferenza = true;
             fallisce("uscita_diversa", "uscita diversa alla riga " + std::to_string(differenza.riga) +
                                            ", colonna " + std::to_string(differenza.colonna));
@@ -212,9 +220,11 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             suggerisciSullaDifferenza(caso, esecuzione, confronto, risultato);
         }
         if (!caso.statoLibero || opzioni.tutti) {
-            if (esecuzione.stato != caso.stato)
+            if (esecuzione.stato != caso.stato) {
                 fallisce("stato_errato", "stato di uscita " + std::to_string(esecuzione.stato) + ", atteso " +
                                              std::to_string(caso.stato));
+                suggerisciSulloStato(esecuzione, risultato);
+            }
         } else if (esecuzione.stato != caso.stato)
             risultato.note.push_back("stato di uscita " + std::to_string(esecuzione.stato) + " (atteso " +
                                      std::to_string(caso.stato) +
@@ -227,13 +237,18 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             case Come::mancante:
                 fallisce("file_diverso", file.nome + " mancante: il programma non l'ha lasciato");
                 break;
+            case Come::collegamento:
+                fallisce("file_diverso", file.nome + " è un collegamento, non il file che il programma doveva scrivere");
+                break;
             case Come::illeggibile:
                 fallisce("file_diverso", file.nome + " illeggibile: il programma l'ha lasciato, ma non si legge");
                 break;
             case Come::diverso:
                 fallisce("file_diverso", file.nome + " diverso da quello atteso");
                 risultato.dettagli.push_back("atteso:   " + mostrato(file.atteso, risultato.troncato));
-                risultato.dettagli.push_back("ottenuto: " + mostrato(file.ottenuto, risultato.troncato));
+                // Read no further than one byte past the expected size.
+                risultato.dettagli.push_back("ottenuto: " + mostrato(file.ottenuto, risultato.troncato) +
+                                             (file.ottenuto.size() > file.atteso.size() ? "..." : ""));
                 break;
             case Come::presente:
                 fallisce("file_diverso", file.nome + " non doveva esserci");

@@ -171,8 +171,10 @@ std::string errore(const Risultato& risultato)
             return "l'a capo alla fine della riga " + riga;
         if (minuscole(attesa) == minuscole(ottenuta))
             return "maiuscole e minuscole diverse alla riga " + riga;
+        // The same expected line stands at other lines in other cases, after
+        // other answers: the mistake is named by its text.
         bool troncato = false;
-        return "la riga " + riga + " è diversa, attesa: " + mostrato(attesa, troncato);
+        return "una riga diversa da quella attesa: " + mostrato(attesa, troncato);
     }
     if (risultato.esito == "tempo_scaduto")
         return "tempo scaduto";

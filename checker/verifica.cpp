@@ -47,7 +47,8 @@ const char* const uso =
     "  --casi-registrati=FILE  il file dei casi registrati\n"
     "  --colore=auto|sempre|mai\n"
     "  --ingresso=righe|tutto  le risposte una riga alla volta (righe) o tutte insieme\n"
-    "  --memoria=MB            la memoria concessa al programma (512; 0: nessun limite)\n";
+    "  --memoria=MB            la memoria concessa al programma (512; 0: nessun limite)\n"
+    "  -h, --help, --aiuto     questo aiuto\n";
 
 
 double numeroPositivo(const std::string& nome, const std::string& valore, bool zeroAmmesso)
@@ -119,6 +120,10 @@ Opzioni leggiOpzioni(int argc, char** argv)
     };
     for (int i = 1; i < argc; i++) {
         const std::string argomento = argv[i];
+        if (argomento == "-h" || argomento == "--help" || argomento == "--aiuto") {
+            std::cout << uso;
+            std::exit(0);
+        }
         if (argomento == "--") {
             opzioni.argomenti.assign(argv + i + 1, argv + argc);
             break;
@@ -193,6 +198,32 @@ fs::path fileDeiCasi(const Opzioni& opzioni)
                     (noti.empty() ? "" : "; gli esercizi sono: " + noti));
 }
 
+// What was handed in, when it is not a program to run here: a folder, a
+// source file, a program for Windows. The hand-in told for what it is.
+void controllaConsegna(const std::string& eseguibile)
+{
+    std::error_code errore;
+    const fs::file_status stato = fs::status(eseguibile, errore);
+    if (fs::is_directory(stato))
+        throw std::runtime_error(eseguibile + " è una cartella: va dato il programma compilato che c'è dentro");
+    if (!fs::is_regular_file(stato))
+        throw ErroreUso("il programma da verificare non c'è: " + eseguibile);
+    const fs::path percorso(eseguibile);
+    const std::string estensione = percorso.extension().string();
+    const std::string inizio = inizioDelFile(percorso, 8);
+    // Not a usage error: the line alone, without the usage after it.
+    if (estensione == ".c" || estensione == ".cpp" || estensione == ".cc" || estensione == ".cxx" ||
+        inizio == "#include") {
+        const std::string nome = percorso.filename().string();
+        throw std::runtime_error(eseguibile + " è un sorgente: compilalo prima, per esempio con `" +
+                                 (estensione == ".c" ? "gcc " : "g++ ") + nome + " -o " + percorso.stem().string() +
+                                 (suWindows() ? ".exe" : "") + "`");
+    }
+    if (!suWindows() && inizio.compare(0, 2, "MZ") == 0)
+        throw std::runtime_error(eseguibile + " non è un programma per questo sistema: è un programma per Windows "
+                                              "(.exe); va compilato qui");
+}
+
 // The cases of the program, with the teacher's added ones after them.
 std::vector<dati::Caso> leggiTuttiICasi(const Opzioni& opzioni)
 {
@@ -211,7 +242,7 @@ std::vector<dati::Caso> leggiTuttiICasi(const Opzioni& opzioni)
         }
         return casi;
     } catch (const dati::ErroreDati& e) {
-        throw ErroreUso(e.what());
+        throw std::runtime_error(e.what());
     }
 }
 
@@ -237,9 +268,7 @@ int verifica(const Opzioni& opzioni)
     }
     if (!opzioni.classe.empty())
         return verificaClasse(opzioni, scelti);
-    std::error_code errore;
-    if (!fs::is_regular_file(opzioni.eseguibile, errore))
-        throw ErroreUso("il programma da verificare non c'è: " + opzioni.eseguibile);
+    controllaConsegna(opzioni.eseguibile);
 
     std::vector<Risultato> risultati(scelti.size());
     inParallelo(scelti.size(), [&](std::size_t i) { risultati[i] = verificaCaso(opzioni, scelti[i]); });

@@ -55,6 +55,9 @@ struct Opzioni {
     std::size_t memoria = 512;
 };
 
+// Where an output differs, on the screen as the student sees it: each answer
+// where it was typed, the clear and the pause by name. The lines are shown
+// as the report writes them.
 struct Differenza {
     std::size_t riga = 0;
     std::size_t colonna = 0;
@@ -62,6 +65,11 @@ struct Differenza {
     bool conPrima = false;
     std::string attesa;
     std::string ottenuta;
+    // The program's own text of the two lines, answers left out: the same
+    // difference in another case has the same key.
+    std::string chiave;
+    bool conRisposte = false;
+    bool conCp1252 = false;
 };
 
 struct Risultato {
@@ -88,6 +96,8 @@ struct Risultato {
     // The case could not be run for a cause of the checker's own: told,
     // with status 2, and no verdict.
     std::string erroreDellaVerifica;
+    // The last lines on the screen before a crash.
+    std::vector<std::string> ultimeRighe;
 };
 
 // verifica.cpp
@@ -113,6 +123,9 @@ std::vector<std::string> pezziDiIngresso(const std::string& ingresso, bool tutto
 // Output and standard error together, beyond which a program is stopped.
 std::size_t limiteUscita(const dati::Caso& caso);
 
+// At most quanti bytes of a file, as they are; what cannot be read is empty.
+std::string inizioDelFile(const std::filesystem::path& percorso, std::size_t quanti);
+
 // A fresh working folder with the case's files; empty if it cannot be made.
 std::filesystem::path preparaCartella(const dati::Caso& caso, std::string& problema);
 
@@ -136,10 +149,30 @@ void suggerisciSullaDifferenza(const dati::Caso& caso, const Esecuzione& esecuzi
 void suggerisciSullIngresso(const Opzioni& opzioni, const dati::Caso& caso, const std::vector<std::string>& pezzi,
                             Risultato& risultato);
 
+// Hints on a crash: the counter that wrapped, a DLL missing on Windows.
+void suggerisciSulCrash(const dati::Caso& caso, const Esecuzione& esecuzione, Risultato& risultato);
+
+// Hints on an exit status that is a Windows error code of the start.
+void suggerisciSulloStato(const Esecuzione& esecuzione, Risultato& risultato);
+
+// resoconto.cpp
+
 // The line of text that holds a byte, with its newline.
 using dati::rigaDi;
 
-// resoconto.cpp
+// The answer lines of the first pieces of input given.
+std::vector<std::string> risposteDate(const std::vector<std::string>& pezzi, std::size_t date);
+
+// The difference at byte dove of atteso, and at the same byte of allineato
+// (the same text up to there), on the screen: the expected one with every
+// answer of the case typed, the program's with those it was given.
+Differenza differenzaSulloSchermo(const std::string& atteso, const std::string& allineato, std::size_t dove,
+                                  const std::vector<std::string>& tutte, const std::vector<std::string>& date,
+                                  bool& troncato);
+
+// The last lines of an output on the screen, numbered, with the answers typed.
+std::vector<std::string> ultimeRigheSulloSchermo(const std::string& uscita, const std::vector<std::string>& risposte,
+                                                 std::size_t quante);
 
 // A text cut to its first bytes, made visible; troncato tells if it was cut.
 std::string mostrato(const std::string& testo, bool& troncato);

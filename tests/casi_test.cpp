@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                      file(c / "vero", "1");
                      fs::create_symlink("vero", c / "numeri.txt");
                  },
-                 "--atteso=numeri.txt=1\n", {Come::mancante}},
+                 "--atteso=numeri.txt=1\n", {Come::collegamento}},
         Lasciato{"stessa_lunghezza_altro_testo", [](const fs::path& c) { file(c / "numeri.txt", "1 3 "); },
                  "--atteso=numeri.txt=1 2 \n", {Come::diverso}},
         Lasciato{"un_byte_in_piu", [](const fs::path& c) { file(c / "numeri.txt", "1 2 \n"); },

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         Esempio{"pulizia_invertita", prima + pulizia + dopo, prima + "\x1b[2J\x1b[H" + dopo, Modo::significato, true},
         Esempio{"pulizia_reset", prima + pulizia + dopo, prima + "\x1b\x63" + dopo, Modo::significato, true},
         Esempio{"pulizia_form_feed", prima + pulizia + dopo, prima + "\f" + dopo, Modo::significato, true},
+        Esempio{"pulizia_cancella_fino_in_fondo", prima + pulizia + dopo, prima + "\x1b[H\x1b[J" + dopo, Modo::significato,
+                true},
+        Esempio{"pulizia_e_angolo", prima + pulizia + dopo, prima + "\x1b[2J\x1b[1;1H" + dopo, Modo::significato, true},
         // Nothing for a clear only on Windows, where CLS writes nothing to a pipe.
         Esempio{"pulizia_assente", prima + pulizia + dopo, prima + dopo, Modo::significato, false},
         Esempio{"pulizia_assente_windows", prima + pulizia + dopo, "A\r\nB\r\n", Modo::windows, true},
@@ -53,6 +56,24 @@ INSTANTIATE_TEST_SUITE_P(
         Esempio{"pausa_assente", prima + pausa + dopo, prima + dopo, Modo::significato, false},
         Esempio{"pausa_due_righe", prima + pausa, prima + "Premi\nun tasto\n", Modo::significato, false},
         Esempio{"pausa_nulla", prima + pausa, prima, Modo::significato, false},
+        // An empty line is no invitation.
+        Esempio{"pausa_riga_vuota", prima + pausa + dopo, prima + "\n" + dopo, Modo::significato, false},
+        Esempio{"pausa_riga_vuota_in_fondo", prima + pausa, prima + "\n", Modo::significato, false},
+        Esempio{"pausa_riga_vuota_windows", prima + pausa, "A\r\n\r\n", Modo::windows, false},
+        // A usual invitation takes nothing more of its line: the text after it is
+        // the program's, and is compared.
+        Esempio{"pausa_windows_poi_testo", prima + pausa + dopo, "A\r\nPress any key to continue . . . B\r\n",
+                Modo::windows, true},
+        Esempio{"pausa_windows_non_prende_il_testo", prima + pausa,
+                "A\r\nPress any key to continue . . . Ciao\r\n", Modo::windows, false},
+        Esempio{"pausa_non_prende_il_testo", prima + pausa, prima + "Premere un tasto per continuare . . . Ciao\n",
+                Modo::significato, false},
+        // Text before a pause is not text after it.
+        Esempio{"testo_dopo_la_pausa", prima + pausa + dopo, dopo + "Premi un tasto\n" + prima, Modo::significato,
+                false},
+        // One byte more than expected.
+        Esempio{"un_byte_in_piu", "abc\n", "abc\nx", Modo::significato, false},
+        Esempio{"un_byte_in_piu_dopo_la_pausa", prima + pausa, prima + pausa + "x", Modo::significato, false},
         // Everything else byte for byte: a blank, a CR, a letter.
         Esempio{"spazio", "N: \n", "N:\n", Modo::significato, false},
         Esempio{"cr_lf", "N\n", "N\r\n", Modo::significato, false},
@@ -98,6 +119,16 @@ TEST(ConfrontoDifferenza, InAnticipoSoloSeServe)
 {
     EXPECT_FALSE(dati::confronta("A\n" + pulizia + "B\n", "A\n" + pulizia + "B\n", Modo::significato).anticipato);
     EXPECT_TRUE(dati::confronta("A\n" + pulizia + "B\n", pulizia + "A\nB\n", Modo::significato).anticipato);
+}
+
+// A clear written twice: told where the second one stands.
+TEST(ConfrontoDifferenza, PuliziaDoppia)
+{
+    const dati::Confronto confronto =
+        dati::confronta("A\n" + pulizia + "B\n", "A\n" + pulizia + pulizia + "B\n", Modo::significato);
+    EXPECT_FALSE(confronto.uguali);
+    EXPECT_EQ(confronto.atteso, 2 + pulizia.size());
+    EXPECT_EQ(confronto.dove, 2 + pulizia.size());
 }
 
 TEST(ConfrontoDifferenza, UscitaPiuCorta)

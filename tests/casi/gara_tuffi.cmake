@@ -72,6 +72,8 @@ caso(gara_tuffi numero_massimo INGRESSO [[2147483647\n2147483647\n]]
     USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 2147483647: ]] [[Inserire il voto del 1 giudice: \n]] STATO 1 LIBERO)
 
 # Every step is rounded to a single-precision real, and the real is shown.
+# Left to the implementer: taking the lowest vote away before the highest
+# gives other scores past 16777216.
 caso(gara_tuffi precisione_singola
     INGRESSO [[3\n1\n16777216 1 1 1 1\n2\n16777216 3 3 3 3\n3\n123456789 123456789 123456789 123456789 123456789\n]]
     # 16777216 + 1 stays 16777216, so the score is (16777216 - 1 - 16777216) x 2;
@@ -80,7 +82,7 @@ caso(gara_tuffi precisione_singola
     [[\nInserire il numero di pettorale del 2 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 2 punteggio 24.00.\n]]
     # 123456789 is stored as 123456792, and the sums and differences round to multiples of 32 and 64.
     [[\nInserire il numero di pettorale del 3 tuffatore compreso tra 1 e 3: ]] "${voti}" [[Tuffatore n. 3 punteggio 740740736.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 740740736.00, tuffatore n. 3\n]] "${riga}" STATO 0)
+    "${riga}" [[\nPunteggio migliore: 740740736.00, tuffatore n. 3\n]] "${riga}" STATO 0 LIBERO)
 
 # The end of input during the votes: a newline and status 1.
 caso(gara_tuffi fine_ingresso INGRESSO [[1\n1\n6 7]]

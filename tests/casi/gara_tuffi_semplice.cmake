@@ -33,7 +33,8 @@ caso(gara_tuffi_semplice numero_rifiutato INGRESSO [[0\n-1\n1\n1\n7,5 8 9 6 10\n
 
 # The vote sum is a real rounded at every vote: four votes of 3 after 16777216 give 16777232. The score is
 # rounded at every step too, as in gara_tuffi: 16777232 - 3 is 16777228, and the score (16777228 - 16777216) x 2,
-# where one rounding at the end would give 26.
+# where one rounding at the end would give 26. Left to the implementer: the
+# order in which the highest and the lowest vote are taken away.
 caso(gara_tuffi_semplice precisione_passi INGRESSO [[1\n1\n16777216 3 3 3 3\n]]
     USCITA [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
-    [[Il punteggio migliore e': 24.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] STATO 0)
+    [[Il punteggio migliore e': 24.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] STATO 0 LIBERO)

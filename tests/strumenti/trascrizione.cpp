@@ -229,7 +229,8 @@ Esito esegui(const Opzioni& opzioni, const fs::path& base, const std::string& no
         if (file.come == Come::diverso)
             esito.fileSbagliati.push_back(differenza(chi, file.atteso, file.ottenuto));
         else
-            esito.fileSbagliati.push_back(chi + (file.come == Come::mancante      ? " is missing, or not a file"
+            esito.fileSbagliati.push_back(chi + (file.come == Come::mancante        ? " is missing, or not a file"
+                                                 : file.come == Come::collegamento ? " is a link, not a file"
                                                  : file.come == Come::illeggibile ? " cannot be read"
                                                                                   : " should not exist"));
     }

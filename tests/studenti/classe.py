@@ -134,7 +134,7 @@ def prova_classe(lavoro):
     controlla(sorted(perNome) == ["bianchi", "gialli", "neri", "rossi", "verdi"], f"CSV students {sorted(perNome)}")
     controlla(perNome["bianchi"][1:] == ["2", "2", "superato", "superato"], f"CSV bianchi {perNome['bianchi']}")
     for nome in ("rossi", "verdi"):
-        controlla(perNome[nome][1:3] == ["0", "2"] and all(c.startswith("uscita diversa alla riga 10") for c in perNome[nome][3:]),
+        controlla(perNome[nome][1:3] == ["0", "2"] and all(c.startswith("uscita diversa alla riga ") for c in perNome[nome][3:]),
                   f"CSV {nome} {perNome[nome]}")
     for nome in ("gialli", "neri"):
         controlla(all(c.startswith("non verificato: ") for c in perNome[nome][3:]), f"CSV {nome} {perNome[nome]}")
@@ -151,7 +151,7 @@ def prova_classe(lavoro):
     controlla([c[0] for c in bianchi[2:]] == ["superato", "superato"] and bianchi[1][1] == "2 su 2",
               f"the page's row of bianchi: {bianchi}")
     controlla([c[0] for c in dom.righe[3][2:]] == ["fallito", "fallito"], f"the page's row of rossi: {dom.righe[3]}")
-    controlla(len(dom.errori) == 1 and dom.errori[0].startswith("2 su 5: la riga 10 è diversa"),
+    controlla(len(dom.errori) == 1 and dom.errori[0].startswith("2 su 5: una riga diversa da quella attesa"),
               f"the page's common mistakes: {dom.errori}")
 
 
@@ -168,7 +168,7 @@ def prova_junit(lavoro):
     controlla([c.get("name") for c in casi] == ["uno_uno", "tre_due"], "testcase names")
     for caso in casi:
         fallimento = caso.find("failure")
-        controlla(fallimento is not None and fallimento.get("message").startswith("uscita diversa alla riga 10")
+        controlla(fallimento is not None and fallimento.get("message").startswith("uscita diversa alla riga ")
                   and "1·x1=1" in fallimento.text, f"failure of {caso.get('name')}")
 
     stato, uscita, _ = verifica("somma_numeri", programma("studente_somma_numeri"), "--formato=junit",
@@ -207,7 +207,7 @@ def prova_gradescope(lavoro):
               and prove["uno_uno"]["visibility"] == "visible", f"uno_uno {prove['uno_uno']}")
     controlla(prove["nascosto"]["score"] == 0 and prove["nascosto"]["max_score"] == 1
               and prove["nascosto"]["visibility"] == "after_published"
-              and "uscita diversa alla riga 10" in prove["nascosto"]["output"], f"nascosto {prove['nascosto']}")
+              and "uscita diversa alla riga " in prove["nascosto"]["output"], f"nascosto {prove['nascosto']}")
     controlla(prove["libero"]["score"] == 0 and prove["libero"]["max_score"] == 0
               and prove["libero"]["output"].startswith("informativo"), f"libero {prove['libero']}")
 

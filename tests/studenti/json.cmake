@@ -15,7 +15,7 @@ set(attesi
     "risultati,1,esito" "uscita_diversa" "risultati,1,stato" 0 "risultati,1,stato_atteso" 1
     "risultati,2,nome" "file_mancante" "risultati,2,superato" OFF "risultati,2,righe_date" 0
     "risultati,2,differenza,riga" 2 "risultati,2,differenza,colonna" 17
-    "risultati,2,differenza,attesa" "Errore·durante·l\\x92apertura·del·file."
+    "risultati,2,differenza,attesa" "Errore·durante·l’apertura·del·file."
     "risultati,2,troncato" OFF)
 list(LENGTH attesi quanti)
 math(EXPR ultimo "${quanti} - 1")
@@ -56,6 +56,57 @@ execute_process(COMMAND ${VERIFICA} somma_numeri ${eseguibile} --caso=blocchi_e_
 string(JSON troncato GET "${json}" risultati 0 troncato)
 string(JSON colonna GET "${json}" risultati 0 differenza colonna)
 string(JSON ottenuta GET "${json}" risultati 0 differenza ottenuta)
-if(NOT troncato STREQUAL "ON" OR NOT colonna EQUAL 70001 OR NOT ottenuta MATCHES "^\\.\\.\\.(-123·)+12·\\\\n$")
+if(NOT troncato STREQUAL "ON" OR NOT colonna EQUAL 70001 OR NOT ottenuta MATCHES "^\\.\\.\\.(-123·)+12·$")
     message(FATAL_ERROR "the long line is not cut where it differs, or not said to be:\n${json}")
 endif()
+
+# A case's name that is not UTF-8 still gives a whole report, the byte
+# replaced.
+string(ASCII 255 byte)
+string(ASCII 239 191 189 sostituto)
+file(MAKE_DIRECTORY ${CARTELLA}/casi_nomi)
+file(READ ${CASI}/tabelline.casi casi)
+string(REPLACE "--caso=uno_due" "--caso=uno${byte}due" casi "${casi}")
+file(WRITE ${CARTELLA}/casi_nomi/tabelline.casi "${casi}")
+execute_process(COMMAND ${VERIFICA} tabelline ${TABELLINE} --casi=${CARTELLA}/casi_nomi --formato=json
+                OUTPUT_VARIABLE json RESULT_VARIABLE stato)
+string(JSON nome ERROR_VARIABLE errore GET "${json}" risultati 0 nome)
+string(FIND "${json}" "${byte}" crudo)
+if(NOT stato EQUAL 0 OR errore OR NOT nome STREQUAL "uno${sostituto}due" OR NOT crudo EQUAL -1)
+    message(FATAL_ERROR "a name that is not UTF-8 does not give a valid report (status ${stato}):\n${json}")
+endif()
+
+# One value of the report of each run: <arguments of verifica, split at
+# "|"> <path in the object> <value>.
+set(valori
+    "tabelline|${CICLO}|--caso=uno_uno|--tempo=1" "risultati,0,stato" "null"
+    "tabelline|${CICLO}|--caso=uno_uno|--tempo=1" "risultati,0,esito" "tempo_scaduto"
+    "tabelline|${CRLF}|--caso=uno_uno" "risultati,0,differenza,riga_prima" "null"
+    "tabelline|${CRLF}|--caso=uno_uno" "risultati,0,differenza,riga" 1
+    "tabelline|${CRLF}|--caso=uno_uno" "risultati,0,righe_date" 2
+    "tabelline|${CRLF}|--caso=uno_uno" "tutti" OFF
+    "tabelline|${CRLF}|--caso=uno_uno|--tutti" "tutti" ON
+    "piccolo|${PICCOLO}|--casi=${CASI_PICCOLI}|--caso=errori|--|byte_ff" "risultati,0,errori" "\\xff"
+    "piccolo|${PICCOLO}|--casi=${CASI_PICCOLI}|--caso=errori|--|errori|201" "risultati,0,troncato" ON
+    "piccolo|${PICCOLO}|--casi=${CASI_PICCOLI}|--caso=errori|--|errori|200" "risultati,0,troncato" OFF
+    "piccolo|${PICCOLO}|--casi=${CASI_PICCOLI}|--caso=contatore|--|contatore" "risultati,0,ultime_righe,0"
+        "riga 1: Numero:·«2147483647»")
+list(LENGTH valori quanti)
+math(EXPR ultimo "${quanti} - 1")
+foreach(i RANGE 0 ${ultimo} 3)
+    math(EXPR j "${i} + 1")
+    math(EXPR k "${i} + 2")
+    list(GET valori ${i} argomenti)
+    list(GET valori ${j} percorso)
+    list(GET valori ${k} valore)
+    string(REPLACE "|" ";" argomenti "${argomenti}")
+    string(REPLACE "," ";" percorso "${percorso}")
+    execute_process(COMMAND ${VERIFICA} --formato=json ${argomenti} OUTPUT_VARIABLE json)
+    string(JSON trovato ERROR_VARIABLE errore GET "${json}" ${percorso})
+    if(valore STREQUAL "null")
+        set(valore "")
+    endif()
+    if(errore OR NOT trovato STREQUAL valore)
+        message(FATAL_ERROR "verifica ${argomenti}: ${percorso} holds \"${trovato}\", expected \"${valore}\" ${errore}\n${json}")
+    endif()
+endforeach()

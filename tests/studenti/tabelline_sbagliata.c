@@ -7,8 +7,12 @@
  *   CICLO     a product computed by a loop that never ends
  *   ATTESA    a wait for something that never comes
  *   CRASH     a write through a null pointer
+ *   VISTO     the same after its text is flushed, so that it shows
  *   DILUVIO   a loop without its step, writing the same line without end
- *   STATO     a wrong exit status */
+ *   STATO     a wrong exit status
+ *   BLANCO    a blank more at the end of the lines of a table
+ *   FFLUSH    fflush(stdin) after each answer, which on Windows throws
+ *             away the rest of its line */
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -22,6 +26,9 @@
 #define CRASH 7
 #define DILUVIO 8
 #define STATO 9
+#define VISTO 10
+#define BLANCO 11
+#define FFLUSH 12
 
 #if SBAGLIO == CRLF
 #define A_CAPO "\r\n"
@@ -37,6 +44,10 @@ static int leggiIntero(int *valore)
         return 0;
     *valore = atoi(riga);
     return 1;
+#elif SBAGLIO == FFLUSH
+    int letto = scanf("%d", valore) == 1;
+    fflush(stdin);
+    return letto;
 #else
     return scanf("%d", valore) == 1;
 #endif
@@ -61,8 +72,10 @@ int main(void)
         if (!leggiIntero(&n))
             return 1;
     } while (n < 1);
-#if SBAGLIO == CRASH
+#if SBAGLIO == CRASH || SBAGLIO == VISTO
     {
+        if (SBAGLIO == VISTO)
+            fflush(stdout);
         int *volatile tabella = NULL;
         tabella[0] = n;
     }
@@ -97,6 +110,8 @@ int main(void)
 #endif
 #if SBAGLIO == SPAZIO
             printf("%d x%d=%d" A_CAPO, i, j, prodotto);
+#elif SBAGLIO == BLANCO
+            printf("%d x %d=%d " A_CAPO, i, j, prodotto);
 #else
             printf("%d x %d=%d" A_CAPO, i, j, prodotto);
 #endif
