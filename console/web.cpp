@@ -50,9 +50,9 @@ void leggiTasto()
     const ssize_t letti = read(STDIN_FILENO, &tasto, 1);
     unTasto(0);
     if (letti == 0 || (letti == 1 && tasto == tastoDiFine)) {
-        ingressoStandard.finito = true;
+        segnaFineIngresso(console.ingresso);
     } else if (letti < 0) {
-        segnaErrore(ingressoStandard, errno);
+        segnaErroreIngresso(console.ingresso, errno);
     }
 }
 
@@ -116,7 +116,8 @@ void pulisciSchermo()
 void pausa()
 {
     using namespace dettaglio;
-    const bool aperto = ingressoAperto(ingressoStandard);
+    BufferIngresso& ingresso = console.ingresso;
+    const bool aperto = ingressoAperto(ingresso);
     const bool terminale = aperto && isatty(STDIN_FILENO);
 
     scriviTesto("Premere un tasto per continuare . . . ");
@@ -124,15 +125,15 @@ void pausa()
     if (terminale) {
         leggiTasto();
     } else if (aperto) {
-        prendiCarattere(ingressoStandard);
+        prendiCarattere(ingresso);
     }
     scriviCarattere('\n');
     // Input that cannot be read ends the program as the end of input ends it
     // at a question.
-    if (ingressoStandard.errore != 0)
-        termina(1);
+    if (ingresso.errore != 0)
+        terminaProgramma(1);
     svuotaUscita();
-    ultimaLaPausa = true;
+    console.ultimaLaPausa = true;
 }
 
 #endif
