@@ -57,7 +57,8 @@ foreach(stato_nome
         CONTIENE "^uno_uno: il programma si è interrotto: ${nome}\n")
 endforeach()
 resoconto_windows(dll_mancante 1 ARGOMENTI tabelline $<TARGET_FILE:con_dll> --caso=uno_uno
-    CONTIENE "^uno_uno: il programma si è interrotto: manca una DLL che il programma usa \\(0xC0000135\\)\n")
+    CONTIENE "^uno_uno: il programma si è interrotto: manca una DLL che il programma usa \\(0xC0000135\\)\n"
+             "\n    suggerimento: [^\n]*manca una DLL: compila con `-static`")
 
 # Ctrl-C: every program of the running cases ends, with what it started, and
 # the cases' folders are removed.
@@ -90,8 +91,9 @@ resoconto_windows(pulizia_in_piu 1 ARGOMENTI grafico_vendite $<TARGET_FILE:grafi
     CONTIENE "^esempio: lo schermo è pulito con CLS 2 volte, ma va pulito una volta\n")
 resoconto_windows(pulizia_cls 0 ARGOMENTI grafico_vendite $<TARGET_FILE:grafico_vendite_cls>
     CONTIENE "^esempio: superato\n" "\n1 caso su 1 superato; 1 informativo non contato\n$")
-set(pulizia_mancante "^esempio: uscita diversa alla riga 3, colonna 133\n"
-    "\n    riga 3, ottenuta: [^\n]*Vendite·di·6·mese·fa:·GRAFICO·VENDITE\\\\n\n")
+# On the screen: the last answer typed, then where the clear belongs the chart.
+set(pulizia_mancante "^esempio: uscita diversa alla riga 9, colonna 1\n"
+    "\n    riga 9, attesa:   \\[schermo pulito\\]\n    riga 9, ottenuta: GRAFICO·VENDITE\n")
 resoconto_windows(pulizia_mancante 1 ARGOMENTI grafico_vendite $<TARGET_FILE:grafico_vendite_nessuna>
     CONTIENE ${pulizia_mancante})
 resoconto_windows(pulizia_clear 1 ARGOMENTI grafico_vendite $<TARGET_FILE:grafico_vendite_clear>
