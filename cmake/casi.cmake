@@ -59,11 +59,11 @@ set(casi_liberi
     parole_discendenti.fine_ingresso parole_crescenti.fine_ingresso parole_crescenti_breve.fine_ingresso
     scrivi_leggi_numeri.ingresso_finito scrivi_leggi_numeri.disco_pieno
     somma_numeri.somma_oltre_32_bit somma_numeri.somma_sotto_32_bit somma_numeri.file_vuoto somma_numeri.solo_spazi
-    somma_numeri.parola somma_numeri.cifre_e_lettere somma_numeri.due_segni somma_numeri.segno_solo
+    somma_numeri.parola somma_numeri.carattere_di_controllo somma_numeri.cifre_e_lettere somma_numeri.due_segni somma_numeri.segno_solo
     somma_numeri.oltre_il_massimo somma_numeri.sotto_il_minimo somma_numeri.troppe_cifre
     somma_numeri.decimale somma_numeri.blocchi_e_token_errato
     gara_tuffi.virgola gara_tuffi.fuori_dal_campo_dei_reali gara_tuffi.pettorali gara_tuffi.numero_massimo gara_tuffi.fine_ingresso
-    gara_tuffi_semplice.numero_rifiutato
+    gara_tuffi_semplice.numero_rifiutato gara_tuffi_semplice.sotto_il_minimo_dei_reali
     parole_discendenti.lunga parole_crescenti.lunga parole_crescenti_breve.lunga
     lettere_ordinate.lunga lettere_contate.lunga)
 # The same among the rows of the Windows build alone.
