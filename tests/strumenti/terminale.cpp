@@ -377,6 +377,32 @@ struct Prova {
         return concludi(attendiFine(visto), 0, 0);
     }
 
+    // Ctrl-Z again and again, each given 50 microseconds to land: whenever
+    // the program is found stopped, it gave the terminal back first.
+    int pausaRafficaLenta()
+    {
+        if (!finoAllaPausa())
+            return nonFinita();
+        for (int volta = 0; volta < 2000 && fallimenti == 0 && !processo->finito(); volta++) {
+            kill(processo->pid(), SIGTSTP);
+            usleep(50);
+            if (processo->fermo())
+                verifica(!unTasto(), "stop " + std::to_string(volta + 1) +
+                                         ": the program is stopped with the terminal in single-key mode");
+            kill(processo->pid(), SIGCONT);
+        }
+        auto inAttesa = [&] {
+            if (processo->fermo())
+                kill(processo->pid(), SIGCONT);
+            return processo->finito() || (!processo->fermo() && unTasto());
+        };
+        verifica(processo->attendiChe(inAttesa), "after the stops the pause is not in single-key mode");
+        verifica(!processo->finito(), "the stops ended the program: it " + processo->fine().descrivi());
+        scrivi("x");
+        std::string visto;
+        return concludi(attendiFine(visto), 0, 0);
+    }
+
     int pausaFermataAlTasto()
     {
         for (int volta = 0; volta < 100 && fallimenti == 0; volta++) {
@@ -501,6 +527,11 @@ std::vector<Caso> casi()
          },
          [](Prova& p) { return p.pausaBg(); }},
         {"pausa_raffica", comeSempre, [](Prova& p) { return p.pausaRaffica(); }},
+        {"pausa_raffica_lenta", comeSempre, [](Prova& p) { return p.pausaRafficaLenta(); }},
+        // SIGCONT ignored from the start: the program still goes on, and the
+        // pause takes its key in single-key mode again.
+        {"pausa_sospesa_SIGCONT_ignorato", [](Avvio& a, Prova&) { a.ignorati = {SIGCONT}; },
+         [](Prova& p) { return p.pausaSospesa(); }},
         {"pausa_fermata_al_tasto", comeSempre, [](Prova& p) { return p.pausaFermataAlTasto(); }},
     };
     for (int segnale : {SIGTERM, SIGINT, SIGHUP}) {

@@ -9,13 +9,15 @@
 //                [--ingresso-da=cartella|chiuso|tubo_non_bloccante]
 //                [--uscita-su=piena|chiusa|interrotta|tubo_non_bloccante|nulla]
 //                [--fifo] [--prima=TEXT] [--pila=KB] [--memoria-scarsa]
-//                [--errori=TEXT] [--come-normale]
+//                [--errori=TEXT] [--errori-chiusi] [--come-normale]
 //
 // The options of a case (checker/casi.h) give its input (empty if none),
 // its output (compared if given), its status, its files and the files
 // expected afterwards; --casi takes them from a file of cases, and options
 // after it add to them or replace them. Standard error must be exactly
-// --errori, empty by default, so that a sanitizer report fails the case.
+// --errori, empty by default, so that a sanitizer report fails the case;
+// with --errori-chiusi the program starts with standard error closed, and
+// writes none.
 // --cartella-programma runs the program of the same file name in DIR instead,
 // such as one unpacked from a package.
 //
@@ -75,6 +77,7 @@ struct Opzioni {
     bool memoriaScarsa = false;
     bool comeNormale = false;
     std::string errori;
+    bool erroriChiusi = false;
 };
 
 // How one run differs from one with nothing in the way.
@@ -82,6 +85,7 @@ struct Impostazione {
     std::string ingressoDa = "file";
     std::string uscitaSu = "file";
     bool fifo = false;
+    bool erroriChiusi = false;
     rlim_t pila = 0;
     rlim_t memoria = 0;
 };
@@ -164,7 +168,7 @@ Esito esegui(const Opzioni& opzioni, const fs::path& base, const std::string& no
     avvio.cartella = lavoro.string();
     avvio.ingresso = ingressoDa(come.ingressoDa, lavoro, fileIngresso);
     avvio.uscita = uscitaSu(come.uscitaSu, fileUscita);
-    avvio.errori = suFile(fileErrori.string());
+    avvio.errori = come.erroriChiusi ? chiuso() : suFile(fileErrori.string());
     if (come.uscitaSu == "interrotta")
         avvio.ignorati = {SIGPIPE};
     avvio.pila = come.pila;
@@ -215,7 +219,7 @@ Esito esegui(const Opzioni& opzioni, const fs::path& base, const std::string& no
     esito.fine = processo.attendiFine(processo.tubo(1), &esito.uscita);
     if (come.uscitaSu == "file")
         esito.uscita = leggiTutto(fileUscita);
-    esito.errori = leggiTutto(fileErrori);
+    esito.errori = come.erroriChiusi ? "" : leggiTutto(fileErrori);
     for (const auto& [chi, contenuto] : caso.attesi) {
         if (!fs::is_regular_file(lavoro / chi))
             esito.fileSbagliati.push_back("file " + chi + " is missing");
@@ -263,6 +267,7 @@ Opzioni leggiArgomenti(int argc, char** argv)
         interruttore("--memoria-scarsa", opzioni.memoriaScarsa),
         interruttore("--come-normale", opzioni.comeNormale),
         decodificato("--errori", opzioni.errori),
+        interruttore("--errori-chiusi", opzioni.erroriChiusi),
     };
     try {
         for (int i = 1; i < argc; i++) {
@@ -342,6 +347,7 @@ int main(int argc, char** argv)
     come.ingressoDa = opzioni.ingressoDa;
     come.uscitaSu = opzioni.uscitaSu;
     come.fifo = opzioni.fifo;
+    come.erroriChiusi = opzioni.erroriChiusi;
     come.pila = static_cast<rlim_t>(opzioni.pila) * 1024;
     auto esegui = [&](const Impostazione& impostazione) {
         return ::esegui(opzioni, base, std::to_string(indice++), impostazione);
