@@ -119,10 +119,16 @@ void limita(int risorsa, rlim_t valore)
 }
 
 volatile std::sig_atomic_t primoPianoChiesto = 0;
+volatile std::sig_atomic_t terminaleRipreso = 0;
 
 extern "C" void chiediPrimoPiano(int)
 {
     primoPianoChiesto = 1;
+}
+
+extern "C" void riprendiTerminale(int)
+{
+    terminaleRipreso = 1;
 }
 
 // The session's leader of a job on a terminal: starts the program as the
@@ -154,6 +160,8 @@ extern "C" void chiediPrimoPiano(int)
         azione.sa_handler = chiediPrimoPiano;
         sigemptyset(&azione.sa_mask);
         sigaction(SIGUSR1, &azione, nullptr);
+        azione.sa_handler = riprendiTerminale;
+        sigaction(SIGUSR2, &azione, nullptr);
         for (;;) {
             const pid_t fatto = waitpid(figlio, &stato, WUNTRACED);
             if (fatto < 0 && errno == EINTR) {
@@ -161,6 +169,10 @@ extern "C" void chiediPrimoPiano(int)
                     primoPianoChiesto = 0;
                     tcsetpgrp(STDIN_FILENO, figlio);
                     kill(-figlio, SIGCONT);
+                }
+                if (terminaleRipreso != 0) {
+                    terminaleRipreso = 0;
+                    tcsetpgrp(STDIN_FILENO, getpgrp());
                 }
                 continue;
             }
@@ -426,6 +438,11 @@ bool Processo::conLaShell() const
 void Processo::primoPiano()
 {
     kill(figlio, SIGUSR1);
+}
+
+void Processo::allaShell()
+{
+    kill(figlio, SIGUSR2);
 }
 
 bool Processo::nonBloccante(int flusso) const

@@ -336,6 +336,23 @@ struct Prova {
         return concludi(processo->attendiFine(), 0, segnale);
     }
 
+    // The shell takes the terminal back at the pause and sends TERM: the
+    // program, now in the background, ends by the signal at once, with no
+    // change of the terminal that would stop it (SIGTTOU). The terminal's
+    // modes are then the shell's to set again.
+    int pausaShellRiprendeSIGTERM()
+    {
+        if (!finoAllaPausa())
+            return nonFinita();
+        processo->allaShell();
+        verifica(processo->attendiChe([&] { return processo->conLaShell(); }), "the shell did not take the terminal");
+        kill(-processo->pid(), SIGTERM);
+        verifica(finisceSubito(), "in the background at the pause, the program did not end at SIGTERM: it is " +
+                                      std::string(processo->fermo() ? "stopped" : "running"));
+        terminalePerso = true;
+        return concludi(processo->attendiFine(), 0, SIGTERM);
+    }
+
     int pausaBg()
     {
         if (!fermoConLaShell())
@@ -528,6 +545,8 @@ std::vector<Caso> casi()
          [](Prova& p) { return p.pausaBg(); }},
         {"pausa_raffica", comeSempre, [](Prova& p) { return p.pausaRaffica(); }},
         {"pausa_raffica_lenta", comeSempre, [](Prova& p) { return p.pausaRafficaLenta(); }},
+        {"pausa_shell_riprende_SIGTERM", [](Avvio& a, Prova&) { a.terminale.comeShell = true; },
+         [](Prova& p) { return p.pausaShellRiprendeSIGTERM(); }},
         // SIGCONT ignored from the start: the program still goes on, and the
         // pause takes its key in single-key mode again.
         {"pausa_sospesa_SIGCONT_ignorato", [](Avvio& a, Prova&) { a.ignorati = {SIGCONT}; },
