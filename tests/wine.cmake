@@ -100,6 +100,28 @@ add_test(NAME tabelline.uscita_interrotta
                         test "$(cat "$3.stato")" = 1 && test "$(tr -d '\r' <"$3")" = "tabelline: errore di scrittura: pipe interrotta"]]
                  sh ${CMAKE_CROSSCOMPILING_EMULATOR} ${tabelline_exe} ${errori_interrotta})
 
+# chcp 850, then a program, then chcp: while it runs the program sets the code
+# page of its texts, and at its end the console has its own back.
+add_test(NAME tabelline.pagina_di_codice
+         COMMAND ${SCHERMO_NATIVO} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR} --programma=${tabelline_exe} --crudo
+                 --pagina=850 "--domanda=Inserire un numero intero N: " --risposta=1
+                 "--domanda=Inserire un numero intero K: " --risposta=1 --stato=0)
+set_tests_properties(tabelline.pagina_di_codice PROPERTIES TIMEOUT 300)
+
+# "ab c" from a pipe: the program reads a, the pause takes b (the command
+# processor's PAUSE reads nothing from a pipe), and what is left is " c": c is
+# written back after the pause's own text, and the end of input ends the
+# program with status 1. Read as bytes, not through the Windows comparison.
+add_test(NAME prova_pausa.tasto_dal_tubo
+         COMMAND sh -c [[uscita=$({ printf 'ab c
+' | "$1" "$2"; echo "stato $?"; } | tr -d '')
+                        case "$uscita" in a*". c
+stato 1") exit 0 ;; esac
+                        printf 'the output after the pause is not " c":
+%s
+' "$uscita"; exit 1]]
+                 sh ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:prova_pausa>)
+
 # The cases share one Wine prefix in the build folder, made before the first
 # of them so that cases running side by side do not race to make it.
 set(ambiente WINEPREFIX=${CMAKE_CURRENT_BINARY_DIR}/wine WINEDEBUG=-all)

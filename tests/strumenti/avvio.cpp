@@ -231,6 +231,7 @@ Processo::Processo(const Avvio& avvio)
         preparato.parole.push_back(avvio.emulatore);
     preparato.parole.insert(preparato.parole.end(), avvio.tramite.begin(), avvio.tramite.end());
     preparato.parole.push_back(fs::absolute(avvio.programma).string());
+    preparato.parole.insert(preparato.parole.end(), avvio.dopo.begin(), avvio.dopo.end());
     for (std::string& parola : preparato.parole)
         preparato.argomenti.push_back(parola.data());
     preparato.argomenti.push_back(nullptr);

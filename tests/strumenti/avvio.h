@@ -60,6 +60,8 @@ struct Avvio {
     std::string emulatore; // runs "emulatore programma", found on the PATH
     // Words between the emulator and the program: "cmd /c" under Wine.
     std::vector<std::string> tramite;
+    // Words after the program: "& chcp" for the command processor.
+    std::vector<std::string> dopo;
     std::string cartella;  // the working directory; empty: the tool's
     Flusso ingresso;
     Flusso uscita;
