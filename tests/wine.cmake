@@ -86,6 +86,13 @@ target_link_libraries(prova_finestra PRIVATE console opzioni)
 set_target_properties(prova_finestra PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 console_windows(prova_finestra FINESTRA "--riga=prima della pausa")
 
+# A line written just before a screen clear is on the screen before CLS
+# clears it, not after.
+add_executable(prova_pulizia ${CMAKE_CURRENT_SOURCE_DIR}/prova_pulizia.cpp)
+target_link_libraries(prova_pulizia PRIVATE console opzioni)
+set_target_properties(prova_pulizia PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+console_windows(prova_pulizia "--riga=dopo la pulizia")
+
 include(trascrizioni.cmake)
 
 # The reader of standard output goes: the program ends with status 1 and the
@@ -111,15 +118,12 @@ set_tests_properties(tabelline.pagina_di_codice PROPERTIES TIMEOUT 300)
 # "ab c" from a pipe: the program reads a, the pause takes b (the command
 # processor's PAUSE reads nothing from a pipe), and what is left is " c": c is
 # written back after the pause's own text, and the end of input ends the
-# program with status 1. Read as bytes, not through the Windows comparison.
+# program with status 1. Read as bytes, not through the Windows comparison,
+# whose pause takes in the text after it up to the next line.
 add_test(NAME prova_pausa.tasto_dal_tubo
-         COMMAND sh -c [[uscita=$({ printf 'ab c
-' | "$1" "$2"; echo "stato $?"; } | tr -d '')
-                        case "$uscita" in a*". c
-stato 1") exit 0 ;; esac
-                        printf 'the output after the pause is not " c":
-%s
-' "$uscita"; exit 1]]
+         COMMAND sh -c [[uscita=$({ printf 'ab c\n' | "$1" "$2"; echo "stato $?"; })
+                        case "$uscita" in a*". c"*"stato 1") exit 0 ;; esac
+                        echo "the output after the pause is not ' c': $uscita"; exit 1]]
                  sh ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:prova_pausa>)
 
 # The cases share one Wine prefix in the build folder, made before the first

@@ -1,6 +1,6 @@
 // imprevisti - one program met by what seldom happens to it, and how it ends.
 //
-//   imprevisti --programma=PATH --caso=CASE [--ingresso=TEXT] [--stato=N]
+//   imprevisti --programma=PATH [--emulatore=PATH] --caso=CASE [--ingresso=TEXT] [--stato=N]
 //              [--uscita=TEXT] [--errori=TEXT] [--inizio-errori=TEXT]
 //              [--limite-file=BYTES] [--atteso=numeri.txt=TEXT]
 //
@@ -46,6 +46,7 @@ namespace {
 
 struct Opzioni {
     std::string programma;
+    std::string emulatore; // runs "emulatore programma", as under Wine
     std::string caso;
     std::string ingresso;
     int stato = 0;
@@ -228,6 +229,7 @@ int main(int argc, char** argv)
     Opzioni opzioni;
     leggiOpzioni(argc, argv, {
         testo("--programma", opzioni.programma),
+        testo("--emulatore", opzioni.emulatore),
         testo("--caso", opzioni.caso),
         decodificato("--ingresso", opzioni.ingresso),
         intero("--stato", opzioni.stato),
@@ -252,6 +254,7 @@ int main(int argc, char** argv)
         errore("--programma and --caso are required");
     Avvio avvio;
     avvio.programma = opzioni.programma;
+    avvio.emulatore = opzioni.emulatore;
     avvio.limite = std::chrono::seconds(20);
     int esito;
     if (opzioni.caso == "presa_interrotta")
