@@ -115,6 +115,20 @@ add_test(NAME tabelline.pagina_di_codice
                  "--domanda=Inserire un numero intero K: " --risposta=1 --stato=0)
 set_tests_properties(tabelline.pagina_di_codice PROPERTIES TIMEOUT 300)
 
+# Standard input a socket whose other end resets the connection while the
+# program waits for its third answer: the pause has nothing it can read, and
+# the program ends with status 1 and the read error on standard error. Under
+# Wine the wait is seen on standard output, where the third question shows.
+set(ordina_tre_exe $<TARGET_FILE:ordina_tre>)
+if(PROGRAMMI_WINDOWS)
+    set(ordina_tre_exe ${PROGRAMMI_WINDOWS}/ordina_tre.exe)
+endif()
+add_test(NAME ordina_tre.pausa_presa_interrotta
+         COMMAND ${strumenti_nativi}/imprevisti --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR}
+                 --programma=${ordina_tre_exe} --caso=presa_interrotta "--ingresso=1 2 3"
+                 "--attesa-uscita=Inserisci il terzo numero intero: " --stato=1
+                 "--inizio-errori=ordina_tre: errore di lettura: ")
+
 # "ab c" from a pipe: the program reads a, the pause takes b (the command
 # processor's PAUSE reads nothing from a pipe), and what is left is " c": c is
 # written back after the pause's own text, and the end of input ends the

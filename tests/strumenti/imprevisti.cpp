@@ -7,7 +7,9 @@
 // TEXT may hold the escapes \n \t \r \\ and \xHH. The cases:
 //   presa_interrotta  standard input is a connected TCP socket: its other end
 //                     sends --ingresso, waits until the program waits for
-//                     more, and resets the connection
+//                     more (or, with --attesa-uscita, as under Wine, where
+//                     the program's sleep cannot be seen, until standard
+//                     output holds that TEXT), and resets the connection
 //   uscita_limitata   standard input a file of --ingresso, standard output a
 //                     file, the size of a file limited to --limite-file bytes
 //                     and SIGXFSZ ignored: standard output holds the start of
@@ -54,6 +56,7 @@ struct Opzioni {
     std::string uscita;
     std::string errori;
     bool soloInizio = false;
+    std::string attesaUscita;
     int limiteFile = 0;
     std::string atteso;
 };
@@ -164,7 +167,17 @@ int presaInterrotta(const Opzioni& opzioni, const Avvio& avvio)
         if (send(presa, opzioni.ingresso.data(), opzioni.ingresso.size(), MSG_NOSIGNAL) !=
             static_cast<ssize_t>(opzioni.ingresso.size()))
             errore("cannot send the answers");
-        verifica(processo.attendiSonno(), "the program did not wait for more input");
+        if (opzioni.attesaUscita.empty()) {
+            verifica(processo.attendiSonno(), "the program did not wait for more input");
+        } else {
+            const fs::path uscita = cartella.percorso / "uscita";
+            verifica(processo.attendiChe([&] {
+                         return leggiTutto(uscita).find(opzioni.attesaUscita) != std::string::npos;
+                     }),
+                     "standard output did not come to hold --attesa-uscita");
+            // A moment for the program to reach its read.
+            usleep(300000);
+        }
         // A linger of no time: the close resets the connection.
         linger subito = {1, 0};
         setsockopt(presa, SOL_SOCKET, SO_LINGER, &subito, sizeof subito);
@@ -238,6 +251,7 @@ int main(int argc, char** argv)
             opzioni.conUscita = true;
         }),
         decodificato("--errori", opzioni.errori),
+        decodificato("--attesa-uscita", opzioni.attesaUscita),
         conValore("--inizio-errori", [&](const std::string& testo) {
             opzioni.errori = decodifica(testo);
             opzioni.soloInizio = true;
