@@ -336,6 +336,39 @@ struct Prova {
         return concludi(processo->attendiFine(), 0, segnale);
     }
 
+    // The shell takes the terminal back while the program waits for its last
+    // answer, which is then typed: the program takes it in the background,
+    // and its pause begins there. It leaves the shell's terminal as it was,
+    // SIGTTOU ignored or not, and stops at its read; brought to the
+    // foreground, it takes its key in single-key mode.
+    int pausaIniziataInBackground()
+    {
+        const std::size_t ultima = risposte.rfind('\n', risposte.size() >= 2 ? risposte.size() - 2 : 0);
+        if (ultima == std::string::npos)
+            errore("pausa_iniziata_in_background needs two answers or more");
+        scrivi(risposte.substr(0, ultima + 1));
+        verifica(processo->attendiSonno(), "the program did not wait for its last answer");
+        processo->allaShell();
+        verifica(processo->attendiChe([&] { return processo->conLaShell(); }), "the shell did not take the terminal");
+        scrivi(risposte.substr(ultima + 1));
+        std::string visto = attendi(invito, 5000);
+        verifica(visto.find(atteso + invito) != std::string::npos, "the pause's invitation after the expected text",
+                 visto);
+        verifica(processo->attendiChe([&] { return processo->fermo() || processo->finito(); }),
+                 "in the background, the pause did not stop at its read");
+        const tcflag_t ora = modi();
+        verifica(ora == modiIniziali, "the pause begun in the background left the shell's terminal " +
+                                          descriviModi(ora) + ", it was " + descriviModi(modiIniziali));
+        if (processo->finito())
+            return concludi(processo->attendiFine(), 0, 0);
+        processo->primoPiano();
+        verifica(processo->attendiChe([&] { return !processo->conLaShell() && unTasto(); }),
+                 "after fg the pause is not in single-key mode");
+        scrivi("x");
+        std::string dopo;
+        return concludi(attendiFine(dopo), 0, 0);
+    }
+
     // The shell takes the terminal back at the pause and sends TERM: the
     // program, now in the background, ends by the signal at once, with no
     // change of the terminal that would stop it (SIGTTOU). The terminal's
@@ -547,6 +580,12 @@ std::vector<Caso> casi()
         {"pausa_raffica_lenta", comeSempre, [](Prova& p) { return p.pausaRafficaLenta(); }},
         {"pausa_shell_riprende_SIGTERM", [](Avvio& a, Prova&) { a.terminale.comeShell = true; },
          [](Prova& p) { return p.pausaShellRiprendeSIGTERM(); }},
+        {"pausa_iniziata_in_background",
+         [](Avvio& a, Prova&) {
+             a.terminale.comeShell = true;
+             a.ignorati = {SIGTTOU};
+         },
+         [](Prova& p) { return p.pausaIniziataInBackground(); }},
         // SIGCONT ignored from the start: the program still goes on, and the
         // pause takes its key in single-key mode again.
         {"pausa_sospesa_SIGCONT_ignorato", [](Avvio& a, Prova&) { a.ignorati = {SIGCONT}; },
