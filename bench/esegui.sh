@@ -13,7 +13,7 @@
 # processor of its own (PROCESSORI, default "2 3"; taskset, from util-linux).
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$radice/build}
+build=$(cd "${1:-$radice/build}" && pwd)
 PROGRAMMI=$build/bin
 LAVORO=$(mktemp -d)
 trap 'rm -rf "$LAVORO"' EXIT

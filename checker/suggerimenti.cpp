@@ -135,8 +135,12 @@ const char* perLoStatoDiWindows(long stato)
 
 // The text that repeats at the end of a flood of output, from the start of
 // a line where it holds one.
-std::string ripetuto(const std::string& uscita)
+std::string ripetuto(const std::string& tutta)
 {
+    // The limit cut the last line where it fell: the text that repeats is
+    // looked for up to the last whole line, where there is one.
+    const std::size_t ultimaRiga = tutta.rfind('\n');
+    const std::string uscita = ultimaRiga == std::string::npos ? tutta : tutta.substr(0, ultimaRiga + 1);
     const std::size_t n = uscita.size();
     for (std::size_t periodo = 1; periodo <= 1000 && 3 * periodo <= n; periodo++) {
         if (uscita.compare(n - periodo, periodo, uscita, n - 2 * periodo, periodo) != 0 ||

@@ -8,7 +8,9 @@
 // long, un intero di 64 bit), %s (una parola) e %.2f (un reale con due
 // decimali). Come per printf, il compilatore confronta ogni formato con i
 // valori che lo seguono: %d per un long long, o un valore in più o in meno,
-// è un errore di compilazione (si veda la fine di questo file).
+// è un errore di compilazione. Lo chiede [[gnu::format(printf, ...)]] davanti
+// a ogni funzione con un formato (i due numeri dicono dove sono il formato e
+// il primo valore), e la riga in fondo a questo file.
 #ifndef CONSOLE_H
 #define CONSOLE_H
 

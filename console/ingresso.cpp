@@ -341,27 +341,31 @@ float chiediReale(BufferIngresso& ingresso, BufferUscita& uscita, const char* fo
 
 int chiediIntero(int minimo, int massimo, const char* formato, ...)
 {
+    using dettaglio::console;
     std::va_list valori;
     va_start(valori, formato);
-    const int valore = dettaglio::chiediIntero(dettaglio::console.ingresso, dettaglio::console.uscita, minimo, massimo, formato, valori);
+    const int valore = dettaglio::chiediIntero(console.ingresso, console.uscita, minimo, massimo, formato, valori);
     va_end(valori);
     return valore;
 }
 
 int chiediIntero(const char* formato, ...)
 {
+    using dettaglio::console;
     std::va_list valori;
     va_start(valori, formato);
-    const int valore = dettaglio::chiediIntero(dettaglio::console.ingresso, dettaglio::console.uscita, interoMinimo, interoMassimo, formato, valori);
+    const int valore =
+        dettaglio::chiediIntero(console.ingresso, console.uscita, interoMinimo, interoMassimo, formato, valori);
     va_end(valori);
     return valore;
 }
 
 float chiediReale(const char* formato, ...)
 {
+    using dettaglio::console;
     std::va_list valori;
     va_start(valori, formato);
-    const float valore = dettaglio::chiediReale(dettaglio::console.ingresso, dettaglio::console.uscita, formato, valori);
+    const float valore = dettaglio::chiediReale(console.ingresso, console.uscita, formato, valori);
     va_end(valori);
     return valore;
 }

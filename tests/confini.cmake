@@ -151,3 +151,8 @@ if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
     confine(esponenti base_uno_esponente_massimo --uscita-su=nulla "--ingresso=1 2147483647" --stato=0 --limite=240)
     set_tests_properties(esponenti.base_uno_esponente_massimo PROPERTIES TIMEOUT 300)
 endif()
+
+# Standard input a folder and standard error closed: the failed read's line has nowhere to go, and above all
+# not into the numbers file, opened after the standard streams were taken care of, which stays empty.
+confine(scrivi_leggi_numeri ingresso_cartella_errori_chiusi --ingresso-da=cartella --errori-chiusi
+        "--uscita=${prima_scrivi_leggi_numeri}\\n" --stato=1 --atteso=numeri.txt=)

@@ -11,7 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -552,6 +554,8 @@ TEST(Testo, WritesTwoDecimalsOfARealHalfwayToEven)
         {1e15f, "999999986991104.00"}, {-1e20f, "-100000002004087734272.00"}, {1e15, "1000000000000000.00"},
         // A little below their decimal text, as a double and as a real.
         {2.675, "2.67"}, {2.675f, "2.67"}, {0.005f, "0.00"}, {0.015f, "0.01"}, {48.0f, "48.00"},
+        // The sign of a negative zero is kept, by either way of writing.
+        {-0.0f, "-0.00"}, {-0.0, "-0.00"}, {-1e300 * 0.0, "-0.00"}, {0.0, "0.00"},
     };
     for (const auto& caso : casi)
         EXPECT_EQ(testo("%.2f", caso.valore), caso.atteso) << caso.valore;
@@ -629,6 +633,40 @@ TEST(File, ReadsEveryNumberOfLargeFilesOneAfterAnother)
     }
 }
 
+// Each read leaves the file at the first character it did not take: after
+// a number, past the white space that follows it; after the check for the
+// end, at the next token. The file's own getc sees the rest.
+TEST(File, LeavesTheFileAtTheFirstCharacterNotTaken)
+{
+    const struct {
+        const char* contenuto;
+        bool primaLaFine; // fineFile first, then leggiIntero
+        const char* resto;
+    } casi[] = {
+        {"12   x", false, "x"},
+        {"12 \t\n\r 34 ", false, "34 "},
+        {"-5\n", false, ""},
+        {"   7 8", true, "8"},
+        {"\n\n-2147483648\t\tz", true, "z"},
+    };
+    for (const auto& caso : casi) {
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        std::fputs(caso.contenuto, file);
+        std::rewind(file);
+        int numero = 0;
+        if (caso.primaLaFine) {
+            EXPECT_FALSE(fineFile(file)) << caso.contenuto;
+        }
+        EXPECT_TRUE(leggiIntero(file, numero)) << caso.contenuto;
+        std::string resto;
+        for (int c = std::getc(file); c != EOF; c = std::getc(file))
+            resto += static_cast<char>(c);
+        EXPECT_EQ(resto, caso.resto) << caso.contenuto;
+        std::fclose(file);
+    }
+}
+
 // A file that cannot be read is not at its end, and gives no number.
 TEST(File, AFileThatCannotBeReadHasNoEndAndNoNumber)
 {
@@ -642,6 +680,31 @@ TEST(File, AFileThatCannotBeReadHasNoEndAndNoNumber)
     std::fclose(cartella);
 }
 
+}
+
+// An exception that leaves a program, a failed allocation above all, ends
+// it with status 1 and its line on standard error.
+TEST(Eccezione, AFailedAllocationEndsTheProgramWithStatusOne)
+{
+    // std::terminate with the exception in hand, as when one leaves main.
+    EXPECT_EXIT(
+        {
+            try {
+                throw std::bad_alloc();
+            } catch (...) {
+                std::terminate();
+            }
+        },
+        testing::ExitedWithCode(1), ": errore di memoria: memoria insufficiente\n$");
+    EXPECT_EXIT(
+        {
+            try {
+                throw 7;
+            } catch (...) {
+                std::terminate();
+            }
+        },
+        testing::ExitedWithCode(1), ": errore interno: eccezione inattesa\n$");
 }
 
 // The console knows no directive but its own: one it does not know ends the

@@ -124,6 +124,13 @@ console_windows(ordina_tre
     "--riga=L'ordine decrescente dei tre numeri inseriti e': 7, 5, 2 "
     --riga=)
 
+# A line written just before a screen clear is on the screen before CLS
+# clears it, not after.
+add_executable(prova_pulizia ${CMAKE_CURRENT_SOURCE_DIR}/prova_pulizia.cpp)
+target_link_libraries(prova_pulizia PRIVATE console opzioni)
+set_target_properties(prova_pulizia PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+console_windows(prova_pulizia "--riga=dopo la pulizia")
+
 include(trascrizioni.cmake)
 
 # The reader of standard output goes: the program ends with status 1 and the
@@ -137,6 +144,39 @@ add_test(NAME tabelline.uscita_interrotta
          COMMAND sh -c [[{ printf '2000\n5000\n' | "$1" "$2" 2>"$3"; echo $? >"$3.stato"; } | head -c 100 >/dev/null
                         test "$(cat "$3.stato")" = 1 && test "$(tr -d '\r' <"$3")" = "tabelline: errore di scrittura: pipe interrotta"]]
                  sh ${CMAKE_CROSSCOMPILING_EMULATOR} ${tabelline_exe} ${errori_interrotta})
+
+# chcp 850, then a program, then chcp: while it runs the program sets the code
+# page of its texts, and at its end the console has its own back.
+add_test(NAME tabelline.pagina_di_codice
+         COMMAND ${SCHERMO_NATIVO} --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR} --programma=${tabelline_exe} --crudo
+                 --pagina=850 "--domanda=Inserire un numero intero N: " --risposta=1
+                 "--domanda=Inserire un numero intero K: " --risposta=1 --stato=0)
+set_tests_properties(tabelline.pagina_di_codice PROPERTIES TIMEOUT 300)
+
+# Standard input a socket whose other end resets the connection while the
+# program waits for its third answer: the pause has nothing it can read, and
+# the program ends with status 1 and the read error on standard error. Under
+# Wine the wait is seen on standard output, where the third question shows.
+set(ordina_tre_exe $<TARGET_FILE:ordina_tre>)
+if(PROGRAMMI_WINDOWS)
+    set(ordina_tre_exe ${PROGRAMMI_WINDOWS}/ordina_tre.exe)
+endif()
+add_test(NAME ordina_tre.pausa_presa_interrotta
+         COMMAND ${strumenti_nativi}/imprevisti --emulatore=${CMAKE_CROSSCOMPILING_EMULATOR}
+                 --programma=${ordina_tre_exe} --caso=presa_interrotta "--ingresso=1 2 3"
+                 "--attesa-uscita=Inserisci il terzo numero intero: " --stato=1
+                 "--inizio-errori=ordina_tre: errore di lettura: ")
+
+# "ab c" from a pipe: the program reads a, the pause takes b (the command
+# processor's PAUSE reads nothing from a pipe), and what is left is " c": c is
+# written back after the pause's own text, and the end of input ends the
+# program with status 1. Read as bytes, not through the Windows comparison,
+# whose pause takes in the text after it up to the next line.
+add_test(NAME prova_pausa.tasto_dal_tubo
+         COMMAND sh -c [[uscita=$({ printf 'ab c\n' | "$1" "$2"; echo "stato $?"; })
+                        case "$uscita" in a*". c"*"stato 1") exit 0 ;; esac
+                        echo "the output after the pause is not ' c': $uscita"; exit 1]]
+                 sh ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:prova_pausa>)
 
 # The cases share one Wine prefix in the build folder, made before the first
 # of them so that cases running side by side do not race to make it.

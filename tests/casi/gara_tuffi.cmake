@@ -110,3 +110,12 @@ caso(gara_tuffi sopra_la_meta_dopo_molti_zeri
     USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}"
     [[Tuffatore n. 1 punteggio 100663312.00.\n]]
     "${riga}" [[\nPunteggio migliore: 100663312.00, tuffatore n. 1\n]] "${riga}" STATO 0)
+
+# The same vote with its nonzero digit followed by a zero, the last digit of the token: every digit past the
+# kept text counts, not only the last one.
+set(sopra_la_meta_poi_zero "16777217.${zeri}10")
+caso(gara_tuffi sopra_la_meta_cifra_poi_zero
+    INGRESSO "1\\n1\\n${sopra_la_meta_poi_zero} ${sopra_la_meta_poi_zero} ${sopra_la_meta_poi_zero} ${sopra_la_meta_poi_zero} ${sopra_la_meta_poi_zero}\\n"
+    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}"
+    [[Tuffatore n. 1 punteggio 100663312.00.\n]]
+    "${riga}" [[\nPunteggio migliore: 100663312.00, tuffatore n. 1\n]] "${riga}" STATO 0)

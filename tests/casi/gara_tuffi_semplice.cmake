@@ -38,3 +38,10 @@ caso(gara_tuffi_semplice numero_rifiutato INGRESSO [[0\n-1\n1\n1\n7,5 8 9 6 10\n
 caso(gara_tuffi_semplice precisione_passi INGRESSO [[1\n1\n16777216 3 3 3 3\n]]
     USCITA [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
     [[Il punteggio migliore e': 24.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] STATO 0 LIBERO)
+
+# A vote of 128 digits, all of them kept, times ten to the -200000: far below the smallest real, it is 0, and
+# the votes 0 1 1 1 1 give (4 - 0 - 1) x 2.
+string(REPEAT "0" 127 zeri)
+caso(gara_tuffi_semplice sotto_il_minimo_dei_reali INGRESSO "1\\n1\\n1${zeri}e-200000 1 1 1 1\\n"
+    USCITA [[Inserire il numero di pettorale del 1 tuffatore: ]] "${voti}"
+    [[Il punteggio migliore e': 6.00 e si riferisce al tuffatore con pettorale n. 1\n\n]] STATO 0 LIBERO)

@@ -39,6 +39,9 @@ caso_col_file(somma_numeri solo_spazi [[ \n\t\r\n ]]
 # A token that is not a 32-bit integer stops the reader after the numbers before it, with no sum.
 caso_col_file(somma_numeri parola [[1 2 x 3 ]]
     [[I numeri inseriti sono:\n1 2 \nErrore durante la lettura del file.]] 1 LIBERO)
+# A control character right after the digits: the number before it is not a number of the file.
+caso_col_file(somma_numeri carattere_di_controllo [[12\x01 5]]
+    [[I numeri inseriti sono:\n\nErrore durante la lettura del file.]] 1 LIBERO)
 caso_col_file(somma_numeri cifre_e_lettere [[1 12abc 3]]
     [[I numeri inseriti sono:\n1 \nErrore durante la lettura del file.]] 1 LIBERO)
 caso_col_file(somma_numeri due_segni [[1\n5-3\n]]

@@ -119,10 +119,16 @@ void limita(int risorsa, rlim_t valore)
 }
 
 volatile std::sig_atomic_t primoPianoChiesto = 0;
+volatile std::sig_atomic_t terminaleRipreso = 0;
 
 extern "C" void chiediPrimoPiano(int)
 {
     primoPianoChiesto = 1;
+}
+
+extern "C" void riprendiTerminale(int)
+{
+    terminaleRipreso = 1;
 }
 
 // The session's leader of a job on a terminal: starts the program as the
@@ -154,6 +160,8 @@ extern "C" void chiediPrimoPiano(int)
         azione.sa_handler = chiediPrimoPiano;
         sigemptyset(&azione.sa_mask);
         sigaction(SIGUSR1, &azione, nullptr);
+        azione.sa_handler = riprendiTerminale;
+        sigaction(SIGUSR2, &azione, nullptr);
         for (;;) {
             const pid_t fatto = waitpid(figlio, &stato, WUNTRACED);
             if (fatto < 0 && errno == EINTR) {
@@ -161,6 +169,10 @@ extern "C" void chiediPrimoPiano(int)
                     primoPianoChiesto = 0;
                     tcsetpgrp(STDIN_FILENO, figlio);
                     kill(-figlio, SIGCONT);
+                }
+                if (terminaleRipreso != 0) {
+                    terminaleRipreso = 0;
+                    tcsetpgrp(STDIN_FILENO, getpgrp());
                 }
                 continue;
             }
@@ -219,6 +231,7 @@ Processo::Processo(const Avvio& avvio)
         preparato.parole.push_back(avvio.emulatore);
     preparato.parole.insert(preparato.parole.end(), avvio.tramite.begin(), avvio.tramite.end());
     preparato.parole.push_back(fs::absolute(avvio.programma).string());
+    preparato.parole.insert(preparato.parole.end(), avvio.dopo.begin(), avvio.dopo.end());
     for (std::string& parola : preparato.parole)
         preparato.argomenti.push_back(parola.data());
     preparato.argomenti.push_back(nullptr);
@@ -426,6 +439,11 @@ bool Processo::conLaShell() const
 void Processo::primoPiano()
 {
     kill(figlio, SIGUSR1);
+}
+
+void Processo::allaShell()
+{
+    kill(figlio, SIGUSR2);
 }
 
 bool Processo::nonBloccante(int flusso) const

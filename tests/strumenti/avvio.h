@@ -60,6 +60,8 @@ struct Avvio {
     std::string emulatore; // runs "emulatore programma", found on the PATH
     // Words between the emulator and the program: "cmd /c" under Wine.
     std::vector<std::string> tramite;
+    // Words after the program: "& chcp" for the command processor.
+    std::vector<std::string> dopo;
     std::string cartella;  // the working directory; empty: the tool's
     Flusso ingresso;
     Flusso uscita;
@@ -121,6 +123,9 @@ public:
     // brought to the foreground and let go on, as the shell's fg does.
     bool conLaShell() const;
     void primoPiano();
+    // With comeShell: the leader takes the terminal back into its own
+    // foreground while the job runs on, as a shell may.
+    void allaShell();
     // The program's standard stream 0, 1 or 2 is non-blocking, as it sees it.
     bool nonBloccante(int flusso) const;
     // With a job on a terminal, once it has ended: what the session's leader

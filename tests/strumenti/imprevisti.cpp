@@ -1,14 +1,17 @@
 // imprevisti - one program met by what seldom happens to it, and how it ends.
 //
-//   imprevisti --programma=PATH --caso=CASE [options of a case]
+//   imprevisti --programma=PATH [--emulatore=PATH] --caso=CASE [options of a case]
 //              [--errori=TEXT] [--inizio-errori=TEXT] [--limite-file=BYTES]
+//              [--attesa-uscita=TEXT]
 //
 // The options of a case are the case model's (casi/casi.h): here its input,
 // its output, its status and the files it expects. TEXT may hold the escapes
 // \n \t \r \\ and \xHH. The cases:
 //   presa_interrotta  standard input is a connected TCP socket: its other end
 //                     sends --ingresso, waits until the program waits for
-//                     more, and resets the connection
+//                     more (or, with --attesa-uscita, as under Wine, where
+//                     the program's sleep cannot be seen, until standard
+//                     output holds that TEXT), and resets the connection
 //   uscita_limitata   standard input a file of --ingresso, standard output a
 //                     file, the size of a file limited to --limite-file bytes
 //                     and SIGXFSZ ignored: standard output holds the start of
@@ -48,12 +51,14 @@ namespace {
 
 struct Opzioni {
     std::string programma;
+    std::string emulatore; // runs "emulatore programma", as under Wine
     // Which of the tool's cases runs.
     std::string caso;
     // What it expects: the input, the output, the status and the files.
     dati::Caso atteso;
     std::string errori;
     bool soloInizio = false;
+    std::string attesaUscita;
     int limiteFile = 0;
 };
 
@@ -164,7 +169,17 @@ int presaInterrotta(const Opzioni& opzioni, const Avvio& avvio)
         const std::string& ingresso = opzioni.atteso.ingresso;
         if (send(presa, ingresso.data(), ingresso.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(ingresso.size()))
             errore("cannot send the answers");
-        verifica(processo.attendiSonno(), "the program did not wait for more input");
+        if (opzioni.attesaUscita.empty()) {
+            verifica(processo.attendiSonno(), "the program did not wait for more input");
+        } else {
+            const fs::path uscita = cartella.percorso / "uscita";
+            verifica(processo.attendiChe([&] {
+                         return leggiTutto(uscita).find(opzioni.attesaUscita) != std::string::npos;
+                     }),
+                     "standard output did not come to hold --attesa-uscita");
+            // A moment for the program to reach its read.
+            usleep(300000);
+        }
         // A linger of no time: the close resets the connection.
         linger subito = {1, 0};
         setsockopt(presa, SOL_SOCKET, SO_LINGER, &subito, sizeof subito);
@@ -231,13 +246,14 @@ int main(int argc, char** argv)
     Opzioni opzioni;
     const std::vector<Opzione> tabella = {
         testo("--programma", opzioni.programma),
+        testo("--emulatore", opzioni.emulatore),
         testo("--caso", opzioni.caso),
         decodificato("--errori", opzioni.errori),
-        conValore("--inizio-errori",
-                  [&](const std::string& testo) {
-                      opzioni.errori = decodifica(testo);
-                      opzioni.soloInizio = true;
-                  }),
+        decodificato("--attesa-uscita", opzioni.attesaUscita),
+        conValore("--inizio-errori", [&](const std::string& testo) {
+            opzioni.errori = decodifica(testo);
+            opzioni.soloInizio = true;
+        }),
         intero("--limite-file", opzioni.limiteFile),
     };
     leggiOpzioni(argc, argv, tabella, &opzioni.atteso);
@@ -247,6 +263,7 @@ int main(int argc, char** argv)
         errore("--programma and --caso are required");
     Avvio avvio;
     avvio.programma = opzioni.programma;
+    avvio.emulatore = opzioni.emulatore;
     avvio.limite = std::chrono::seconds(20);
     int esito;
     if (opzioni.caso == "presa_interrotta")

@@ -10,7 +10,7 @@
 //   schermo --programma=PATH [--emulatore=PATH]
 //           [--domanda=TEXT --risposta=TEXT]... [--riga=TEXT]... --stato=N
 //           [--crudo] [--limite=SECONDS] [--attesa=MILLISECONDS]
-//           [--finestra | --da-cmd]
+//           [--finestra | --da-cmd | --pagina=CODE_PAGE]
 //
 // A program built for Windows and started under Wine from a terminal gets a
 // console that Wine draws on that terminal with escape sequences of its own:
@@ -29,6 +29,10 @@
 // must invite to press a key before its window closes, wait, and end at one
 // more key. With --da-cmd it is started by the command processor, which
 // shares its console: the pause's key must end it, with no such invitation.
+// With --pagina the command processor sets that code page with chcp, starts
+// the program, which must end by itself with the status given once the
+// answers are typed, and then runs chcp again: the last row of the screen
+// must name the same code page.
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -250,6 +254,7 @@ struct Prova {
     bool crudo = false;
     bool finestra = false;
     bool daCmd = false;
+    std::string pagina;
 };
 
 // What a program alone in its console writes before its window closes.
@@ -282,6 +287,7 @@ Prova leggiArgomenti(int argc, char** argv)
         interruttore("--crudo", prova.crudo),
         interruttore("--finestra", prova.finestra),
         interruttore("--da-cmd", prova.daCmd),
+        testo("--pagina", prova.pagina),
     });
     if (prova.programma.empty() || prova.stato < 0 || domandaAperta)
         errore("--programma and --stato are required, and each --domanda needs its --risposta");
@@ -297,6 +303,10 @@ Avvio suTerminale(const Prova& prova)
     avvio.emulatore = prova.emulatore;
     if (prova.daCmd)
         avvio.tramite = {"cmd", "/c"};
+    if (!prova.pagina.empty()) {
+        avvio.tramite = {"cmd", "/c", "chcp", prova.pagina, "&"};
+        avvio.dopo = {"&", "chcp"};
+    }
     avvio.terminale.presente = true;
     avvio.terminale.righe = righe;
     avvio.terminale.colonne = colonne;
@@ -422,6 +432,23 @@ int main(int argc, char** argv)
                                           (prova.crudo ? ", with the terminal in raw mode" : ""));
         if (!terminale.scrivi(risposta + "\r"))
             return fallita(terminale, "the answer \"" + risposta + "\" could not be typed");
+    }
+
+    if (!prova.pagina.empty()) {
+        if (!terminale.attendi(limite, [&](const Schermo&) { return terminale.finito(); }))
+            return fallita(terminale, "the program and the command processor did not end");
+        std::string ultima;
+        for (int i = 0; i < righe; i++) {
+            if (!terminale.schermo.riga(i).empty())
+                ultima = terminale.schermo.riga(i);
+        }
+        const std::string fine = ": " + prova.pagina;
+        if (ultima.size() < fine.size() || ultima.compare(ultima.size() - fine.size(), fine.size(), fine) != 0)
+            return fallita(terminale, "after the program, chcp does not name the code page " + prova.pagina);
+        if (!terminale.fine().conStato(prova.stato))
+            return fallita(terminale, "the command processor " + terminale.fine().descrivi() +
+                                          ", expected exit status " + std::to_string(prova.stato));
+        return 0;
     }
 
     if (!terminale.attendi(limite, [&](const Schermo& s) { return schermoAtteso(s, prova.attese); })) {

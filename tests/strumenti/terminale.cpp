@@ -342,6 +342,54 @@ struct Prova {
         return concludi(processo->attendiFine(), 0, segnale);
     }
 
+    // The shell takes the terminal back while the program waits for its last
+    // answer, which is then typed: the program takes it in the background,
+    // and its pause begins there. It leaves the shell's terminal as it was,
+    // SIGTTOU ignored or not, and stops at its read, where TERM ends it.
+    int pausaIniziataInBackground()
+    {
+        const std::size_t ultima = risposte.rfind('\n', risposte.size() >= 2 ? risposte.size() - 2 : 0);
+        if (ultima == std::string::npos)
+            errore("pausa_iniziata_in_background needs two answers or more");
+        scrivi(risposte.substr(0, ultima + 1));
+        verifica(processo->attendiSonno(), "the program did not wait for its last answer");
+        processo->allaShell();
+        verifica(processo->attendiChe([&] { return processo->conLaShell(); }), "the shell did not take the terminal");
+        scrivi(risposte.substr(ultima + 1));
+        std::string visto = attendi(invito, 5000);
+        verifica(visto.find(atteso + invito) != std::string::npos, "the pause's invitation after the expected text",
+                 visto);
+        verifica(processo->attendiChe([&] { return processo->fermo() || processo->finito(); }),
+                 "in the background, the pause did not stop at its read");
+        const tcflag_t ora = modi();
+        verifica(ora == modiIniziali, "the pause begun in the background left the shell's terminal " +
+                                          descriviModi(ora) + ", it was " + descriviModi(modiIniziali));
+        if (processo->finito())
+            return concludi(processo->attendiFine(), 0, 0);
+        // Stopped at its read, it ends there by TERM, with the shell's
+        // terminal still as it was.
+        kill(-processo->pid(), SIGTERM);
+        kill(-processo->pid(), SIGCONT);
+        return concludi(processo->attendiFine(), 0, SIGTERM);
+    }
+
+    // The shell takes the terminal back at the pause and sends TERM: the
+    // program, now in the background, ends by the signal at once, with no
+    // change of the terminal that would stop it (SIGTTOU). The terminal's
+    // modes are then the shell's to set again.
+    int pausaShellRiprendeSIGTERM()
+    {
+        if (!finoAllaPausa())
+            return nonFinita();
+        processo->allaShell();
+        verifica(processo->attendiChe([&] { return processo->conLaShell(); }), "the shell did not take the terminal");
+        kill(-processo->pid(), SIGTERM);
+        verifica(finisceSubito(), "in the background at the pause, the program did not end at SIGTERM: it is " +
+                                      std::string(processo->fermo() ? "stopped" : "running"));
+        terminalePerso = true;
+        return concludi(processo->attendiFine(), 0, SIGTERM);
+    }
+
     int pausaBg()
     {
         if (!fermoConLaShell())
@@ -378,6 +426,32 @@ struct Prova {
         };
         verifica(processo->attendiChe(inAttesa), "after the flood the pause is not in single-key mode");
         verifica(!processo->finito(), "the flood ended the program: it " + processo->fine().descrivi());
+        scrivi("x");
+        std::string visto;
+        return concludi(attendiFine(visto), 0, 0);
+    }
+
+    // Ctrl-Z again and again, each given 50 microseconds to land: whenever
+    // the program is found stopped, it gave the terminal back first.
+    int pausaRafficaLenta()
+    {
+        if (!finoAllaPausa())
+            return nonFinita();
+        for (int volta = 0; volta < 2000 && fallimenti == 0 && !processo->finito(); volta++) {
+            kill(processo->pid(), SIGTSTP);
+            usleep(50);
+            if (processo->fermo())
+                verifica(!unTasto(), "stop " + std::to_string(volta + 1) +
+                                         ": the program is stopped with the terminal in single-key mode");
+            kill(processo->pid(), SIGCONT);
+        }
+        auto inAttesa = [&] {
+            if (processo->fermo())
+                kill(processo->pid(), SIGCONT);
+            return processo->finito() || (!processo->fermo() && unTasto());
+        };
+        verifica(processo->attendiChe(inAttesa), "after the stops the pause is not in single-key mode");
+        verifica(!processo->finito(), "the stops ended the program: it " + processo->fine().descrivi());
         scrivi("x");
         std::string visto;
         return concludi(attendiFine(visto), 0, 0);
@@ -528,6 +602,19 @@ std::vector<Caso> casi()
          },
          [](Prova& p) { return p.pausaBg(); }},
         {"pausa_raffica", comeSempre, [](Prova& p) { return p.pausaRaffica(); }},
+        {"pausa_raffica_lenta", comeSempre, [](Prova& p) { return p.pausaRafficaLenta(); }},
+        {"pausa_shell_riprende_SIGTERM", [](Avvio& a, Prova&) { a.terminale.comeShell = true; },
+         [](Prova& p) { return p.pausaShellRiprendeSIGTERM(); }},
+        {"pausa_iniziata_in_background",
+         [](Avvio& a, Prova&) {
+             a.terminale.comeShell = true;
+             a.ignorati = {SIGTTOU};
+         },
+         [](Prova& p) { return p.pausaIniziataInBackground(); }},
+        // SIGCONT ignored from the start: the program still goes on, and the
+        // pause takes its key in single-key mode again.
+        {"pausa_sospesa_SIGCONT_ignorato", [](Avvio& a, Prova&) { a.ignorati = {SIGCONT}; },
+         [](Prova& p) { return p.pausaSospesa(); }},
         {"pausa_fermata_al_tasto", comeSempre, [](Prova& p) { return p.pausaFermataAlTasto(); }},
     };
     for (int segnale : {SIGTERM, SIGINT, SIGHUP}) {

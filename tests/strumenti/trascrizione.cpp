@@ -9,13 +9,15 @@
 //                [--ingresso-da=cartella|chiuso|tubo_non_bloccante]
 //                [--uscita-su=piena|chiusa|interrotta|tubo_non_bloccante|nulla]
 //                [--fifo] [--prima=TEXT] [--pila=KB] [--memoria-scarsa]
-//                [--errori=TEXT] [--come-normale]
+//                [--errori=TEXT] [--errori-chiusi] [--come-normale]
 //
 // The options of a case (casi/casi.h) give its input (empty if none),
 // its output (compared if given), its status, its files and the files
 // expected afterwards; --casi takes them from a file of cases, and options
 // after it add to them or replace them. Standard error must be exactly
-// --errori, empty by default, so that a sanitizer report fails the case.
+// --errori, empty by default, so that a sanitizer report fails the case;
+// with --errori-chiusi the program starts with standard error closed, and
+// writes none.
 // --cartella-programma runs the program of the same file name in DIR instead,
 // such as one unpacked from a package.
 //
@@ -76,6 +78,7 @@ struct Opzioni {
     bool memoriaScarsa = false;
     bool comeNormale = false;
     std::string errori;
+    bool erroriChiusi = false;
 };
 
 // How one run differs from one with nothing in the way.
@@ -83,6 +86,7 @@ struct Impostazione {
     std::string ingressoDa = "file";
     std::string uscitaSu = "file";
     bool fifo = false;
+    bool erroriChiusi = false;
     rlim_t pila = 0;
     rlim_t memoria = 0;
 };
@@ -171,7 +175,7 @@ Esito esegui(const Opzioni& opzioni, const fs::path& base, const std::string& no
     avvio.cartella = lavoro.string();
     avvio.ingresso = ingressoDa(come.ingressoDa, lavoro, fileIngresso);
     avvio.uscita = uscitaSu(come.uscitaSu, fileUscita);
-    avvio.errori = suFile(fileErrori.string());
+    avvio.errori = come.erroriChiusi ? chiuso() : suFile(fileErrori.string());
     if (come.uscitaSu == "interrotta")
         avvio.ignorati = {SIGPIPE};
     avvio.pila = come.pila;
@@ -222,7 +226,7 @@ Esito esegui(const Opzioni& opzioni, const fs::path& base, const std::string& no
     esito.fine = processo.attendiFine(processo.tubo(1), &esito.uscita);
     if (come.uscitaSu == "file")
         esito.uscita = leggiTutto(fileUscita);
-    esito.errori = leggiTutto(fileErrori);
+    esito.errori = come.erroriChiusi ? "" : leggiTutto(fileErrori);
     using Come = dati::FileSbagliato::Come;
     for (const dati::FileSbagliato& file : dati::controllaCartella(caso, lavoro)) {
         const std::string chi = "file " + file.nome;
@@ -272,6 +276,7 @@ Opzioni leggiArgomenti(int argc, char** argv)
         interruttore("--memoria-scarsa", opzioni.memoriaScarsa),
         interruttore("--come-normale", opzioni.comeNormale),
         decodificato("--errori", opzioni.errori),
+        interruttore("--errori-chiusi", opzioni.erroriChiusi),
     };
     leggiOpzioni(argc, argv, tabella, &caso);
     const auto uno = [](const std::string& valore, std::initializer_list<const char*> ammessi) {
@@ -337,6 +342,7 @@ int main(int argc, char** argv)
     come.ingressoDa = opzioni.ingressoDa;
     come.uscitaSu = opzioni.uscitaSu;
     come.fifo = opzioni.fifo;
+    come.erroriChiusi = opzioni.erroriChiusi;
     come.pila = static_cast<rlim_t>(opzioni.pila) * 1024;
     auto esegui = [&](const Impostazione& impostazione) {
         return ::esegui(opzioni, base, std::to_string(indice++), impostazione);

@@ -27,6 +27,7 @@ ARGOMENTI.add_argument("--tabelline", required=True, help="the project's own tab
 ARGOMENTI.add_argument("--casi", required=True, help="the project's files of cases")
 ARGOMENTI.add_argument("--chromium", default="")
 ARGOMENTI.add_argument("--atteso", default="")
+ARGOMENTI.add_argument("--in-piu", default="", help="more options for every run, as the sanitized build needs")
 OPZIONI = ARGOMENTI.parse_args()
 SBAGLI = []
 
@@ -37,7 +38,9 @@ def controlla(condizione, messaggio):
 
 
 def verifica(*argomenti):
-    esito = subprocess.run([OPZIONI.verifica, *argomenti], capture_output=True, timeout=300)
+    # Before the check's own, which override them (--tempo=1).
+    in_piu = OPZIONI.in_piu.replace(";", " ").split()
+    esito = subprocess.run([OPZIONI.verifica, *in_piu, *argomenti], capture_output=True, timeout=600)
     return esito.returncode, esito.stdout.decode("utf-8"), esito.stderr.decode("utf-8")
 
 
