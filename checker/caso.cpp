@@ -1,6 +1,8 @@
 // caso.cpp - one case: its folder made, the program run on its input, and
 // the run judged by how it ended, by its output, its status and its files.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,7 +28,7 @@ std::vector<std::string> pezziDiIngresso(const std::string& ingresso, bool tutto
     if (ingresso.empty())
         return pezzi;
     if (tuttoInsieme)
-        return {ingresso};
+        return {ingresso.back() == '\n' ? ingresso : ingresso + '\n'};
     std::size_t inizio = 0;
     while (inizio < ingresso.size()) {
         std::size_t fine = ingresso.find('\n', inizio);
@@ -34,6 +36,9 @@ std::vector<std::string> pezziDiIngresso(const std::string& ingresso, bool tutto
         pezzi.push_back(ingresso.substr(inizio, fine - inizio));
         inizio = fine;
     }
+    // Each answer ends as a keyboard ends it, the last one too.
+    if (pezzi.back().back() != '\n')
+        pezzi.back() += '\n';
     return pezzi;
 }
 
@@ -53,16 +58,18 @@ Esecuzione lancia(const Opzioni& opzioni, const dati::Caso& caso, const std::str
     lancio.secondi = opzioni.tempo;
     lancio.limiteUscita = limiteUscita(caso);
     lancio.memoria = opzioni.memoria;
-    return esegui(lancio);
+    lancio.nascoste = opzioni.nascoste;
+    Esecuzione esecuzione = esegui(lancio);
+    if (esecuzione.guasto)
+        throw std::runtime_error(esecuzione.causa);
+    return esecuzione;
 }
 
 fs::path preparaCartella(const dati::Caso& caso, std::string& problema)
 {
     const std::string base = cartellaTemporanea();
-    if (base.empty()) {
-        problema = "non si crea una cartella temporanea";
-        return {};
-    }
+    if (base.empty())
+        throw std::runtime_error(std::string("non si crea una cartella temporanea: ") + std::strerror(errno));
     const fs::path cartella = base;
     std::error_code errore;
     for (const auto& [nome, contenuto] : caso.file) {
@@ -97,9 +104,9 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
 
     std::string problema;
     const fs::path cartella = preparaCartella(caso, problema);
-    if (cartella.empty() || !problema.empty()) {
-        fallisce("non_avviato", problema);
-        return risultato;
+    if (!problema.empty()) {
+        rimuoviCartella(cartella.string());
+        throw std::runtime_error(problema);
     }
     const Esecuzione esecuzione = lancia(opzioni, caso, caso.ingresso, cartella);
     risultato.errori = esecuzione.errori;
@@ -221,8 +228,7 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
                 fallisce("file_diverso", nome + " non doveva esserci");
         }
     }
-    std::error_code errore;
-    fs::remove_all(cartella, errore);
+    rimuoviCartella(cartella.string());
 
     if (!risultato.superato) {
         for (std::size_t i = 0; i < risultato.righeDate && i < pezzi.size(); i++)

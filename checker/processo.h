@@ -20,6 +20,9 @@ struct Lancio {
     std::size_t limiteUscita = 0;
     // Megabytes of memory; 0 leaves it free.
     std::size_t memoria = 0;
+    // Folders the program may not see (the cases, the checker's own); where
+    // the system can, it writes nothing outside its folder either.
+    std::vector<std::string> nascoste;
 };
 
 struct Esecuzione {
@@ -40,9 +43,31 @@ struct Esecuzione {
     std::size_t date = 0;
     // On Windows, keys pressed on the program's hidden console.
     int tasti = 0;
+    // The checker could not start the program, again and again: its own
+    // failure (causa), not a verdict on the program.
+    bool guasto = false;
 };
 
 Esecuzione esegui(const Lancio& lancio);
+
+// Whether a program can be kept from the cases and from the files outside
+// its folder (recinto) on this system; the report notes it when not.
+bool recintoDisponibile();
+
+// From now on Ctrl-C, TERM and HUP (on Windows, Ctrl-C and Ctrl-Break) end
+// every program running and every one about to start; interrotto() then
+// holds, and terminaComeInterrotto() ends the checker as the signal would.
+void sorvegliaInterruzioni();
+bool interrotto();
+[[noreturn]] void terminaComeInterrotto();
+
+// A run's time is up: its own computation, with its descendants', has used
+// the seconds allowed, or it has waited as long for something that does not
+// come; past three times the seconds it is stopped whatever it did.
+inline bool tempoScaduto(const Lancio& lancio, double durata, double cpu)
+{
+    return cpu >= lancio.secondi || durata - cpu >= lancio.secondi || durata >= 3 * lancio.secondi;
+}
 
 // Whether a running program is to be stopped now, and why: too much output,
 // or its time is up.

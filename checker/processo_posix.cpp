@@ -1,28 +1,36 @@
-// processo_posix.cpp - a run of a student's program on a POSIX system: fork
-// and exec in a session of its own (no terminal to read behind the
-// checker's back), pipes on the three streams, setrlimit for memory and
-// files, and the input given a line at a time: the next line once the pipe
-// is empty, as FIONREAD tells.
+// processo_posix.cpp - a run of a student's program on a POSIX system: started
+// by the shared starter (partenza.h) in a session of its own (no terminal to
+// read behind the checker's back), inside bubblewrap where it is installed
+// (the cases, the checker's folder and the homes out of sight, nothing
+// writable but its own folder, every descendant ended with it), pipes on
+// the three streams, and the input given a line at a time: the next line
+// once the pipe is empty, as FIONREAD tells.
 #include "processo.h"
-#include "sistema.h"
+#include "partenza.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,14 +49,33 @@ std::string nomeSegnale(int segnale)
     case SIGXCPU: return "tempo di calcolo esaurito (SIGXCPU)";
     case SIGPIPE: return "scrittura su una pipe chiusa (SIGPIPE)";
     case SIGTRAP: return "trappola di debug (SIGTRAP)";
-    default: return std::string("segnale ") + std::to_string(segnale) + " (" + strsignal(segnale) + ")";
+    case SIGHUP: return "terminale chiuso (SIGHUP)";
+    case SIGINT: return "interrotto da tastiera, come con Ctrl-C (SIGINT)";
+    case SIGQUIT: return "uscita chiesta da tastiera, come con Ctrl-\\ (SIGQUIT)";
+    case SIGTERM: return "terminazione richiesta (SIGTERM)";
+    case SIGUSR1: return "segnale dell'utente 1 (SIGUSR1)";
+    case SIGUSR2: return "segnale dell'utente 2 (SIGUSR2)";
+    case SIGALRM: return "sveglia scaduta, come dopo alarm() (SIGALRM)";
+    case SIGVTALRM: return "sveglia virtuale scaduta (SIGVTALRM)";
+    case SIGPROF: return "sveglia del profilo scaduta (SIGPROF)";
+    case SIGSYS: return "chiamata di sistema non valida (SIGSYS)";
+    case SIGSTKFLT: return "errore della pila del coprocessore (SIGSTKFLT)";
+    case SIGIO: return "ingresso o uscita possibile (SIGIO)";
+    case SIGPWR: return "alimentazione mancante (SIGPWR)";
+    case SIGCHLD: return "un processo figlio è cambiato (SIGCHLD)";
+    case SIGURG: return "dati urgenti su una presa di rete (SIGURG)";
+    case SIGWINCH: return "finestra ridimensionata (SIGWINCH)";
+    case SIGSTOP: return "fermato (SIGSTOP)";
+    case SIGTSTP: return "fermato da tastiera, come con Ctrl-Z (SIGTSTP)";
+    case SIGCONT: return "ripreso (SIGCONT)";
+    case SIGTTIN: return "lettura dal terminale in sottofondo (SIGTTIN)";
+    case SIGTTOU: return "scrittura sul terminale in sottofondo (SIGTTOU)";
+    default:
+        if (segnale >= SIGRTMIN && segnale <= SIGRTMAX)
+            return "segnale in tempo reale " + std::to_string(segnale - SIGRTMIN) + " (SIGRTMIN+" +
+                   std::to_string(segnale - SIGRTMIN) + ")";
+        return "segnale " + std::to_string(segnale);
     }
-}
-
-void limita(int risorsa, rlim_t valore)
-{
-    rlimit limite = {valore, valore};
-    setrlimit(risorsa, &limite);
 }
 
 void nonBloccante(int descrittore)
@@ -61,118 +88,287 @@ double secondi(const timeval& tempo)
     return static_cast<double>(tempo.tv_sec) + static_cast<double>(tempo.tv_usec) / 1e6;
 }
 
+// The programs running, to be ended at an interruption; once one has come,
+// no other starts.
+std::mutex registro;
+std::vector<pid_t> inCorso;
+std::atomic<int> arrivato{0};
+
+bool registra(pid_t programma)
+{
+    std::lock_guard<std::mutex> chiave(registro);
+    if (arrivato != 0)
+        return false;
+    inCorso.push_back(programma);
+    return true;
 }
 
-std::string cartellaEseguibile()
+void cancella(pid_t programma)
 {
+    std::lock_guard<std::mutex> chiave(registro);
+    inCorso.erase(std::remove(inCorso.begin(), inCorso.end(), programma), inCorso.end());
+}
+
+// The seconds of computation of a process and of its descendants, alive or
+// ended and waited for: /proc/<pid>/stat's utime, stime, cutime and cstime,
+// and the same of each child found in /proc/<pid>/task/<tid>/children.
+double cpuDellAlbero(pid_t radice, int profondita = 0)
+{
+    const std::string processo = "/proc/" + std::to_string(radice);
+    std::ifstream file(processo + "/stat");
+    std::string stato;
+    if (!std::getline(file, stato))
+        return 0;
+    // The command's name, in parentheses, may hold anything: the fields
+    // after its last parenthesis, from the third.
+    std::istringstream campi(stato.substr(stato.rfind(')') + 1));
+    std::string campo;
+    double scatti = 0;
+    for (int numero = 3; numero <= 17 && campi >> campo; numero++)
+        if (numero >= 14)
+            scatti += std::strtod(campo.c_str(), nullptr);
+    double totale = scatti / static_cast<double>(sysconf(_SC_CLK_TCK));
+    if (profondita > 64)
+        return totale;
     std::error_code errore;
-    std::filesystem::path percorso = std::filesystem::read_symlink("/proc/self/exe", errore);
-    if (errore)
-        return ".";
-    return percorso.parent_path().string();
+    for (const auto& compito : fs::directory_iterator(processo + "/task", errore)) {
+        std::ifstream figli(compito.path() / "children");
+        for (pid_t figlio; figli >> figlio;)
+            totale += cpuDellAlbero(figlio, profondita + 1);
+    }
+    return totale;
 }
 
-bool suWindows()
+// bubblewrap, found on the PATH and tried once: it may be there and not work
+// (user namespaces refused).
+struct Recinto {
+    bool disponibile = false;
+    std::string bwrap;
+};
+
+std::string sulPercorso(const std::string& nome)
 {
-    return false;
+    const char* percorso = std::getenv("PATH");
+    std::istringstream cartelle(percorso != nullptr ? percorso : "");
+    for (std::string cartella; std::getline(cartelle, cartella, ':');) {
+        const std::string file = (cartella.empty() ? "." : cartella) + "/" + nome;
+        if (access(file.c_str(), X_OK) == 0)
+            return file;
+    }
+    return "";
 }
 
-bool uscitaSuTerminale()
+int attendi(pid_t figlio)
 {
-    return isatty(STDOUT_FILENO) == 1;
+    int stato = 0;
+    while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
+    }
+    return stato;
 }
 
-void preparaConsole()
+const Recinto& recinto()
 {
-    // A program that has ended no longer takes its input: the write fails,
-    // it does not end the checker.
-    signal(SIGPIPE, SIG_IGN);
+    static const Recinto trovato = [] {
+        Recinto recinto;
+        recinto.bwrap = sulPercorso("bwrap");
+        if (recinto.bwrap.empty())
+            return recinto;
+        const int nulla = open("/dev/null", O_RDWR | O_CLOEXEC);
+        Partenza prova;
+        prova.parole = {recinto.bwrap, "--die-with-parent", "--unshare-pid", "--ro-bind", "/", "/",
+                        "--dev",       "/dev",              "--proc",        "/proc",    "true"};
+        prova.flussi[0] = prova.flussi[1] = prova.flussi[2] = nulla;
+        const PartenzaPronta pronta(prova);
+        const Avviato avviato = avvia(pronta);
+        close(nulla);
+        recinto.disponibile = avviato.riuscito() && attendi(avviato.pid) == 0;
+        return recinto;
+    }();
+    return trovato;
 }
 
-std::string cartellaTemporanea()
+// The folders out of the program's sight: those asked, the homes, the
+// temporary folders (the other cases'), each that exists and is not inside
+// another.
+std::vector<std::string> daNascondere(const Lancio& lancio)
 {
-    const char* base = std::getenv("TMPDIR");
-    std::string modello = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/verifica.XXXXXX";
-    if (mkdtemp(modello.data()) == nullptr)
-        return "";
-    return modello;
+    std::vector<std::string> candidate = lancio.nascoste;
+    for (const char* variabile : {"HOME", "TMPDIR"})
+        if (const char* valore = std::getenv(variabile); valore != nullptr && *valore != '\0')
+            candidate.emplace_back(valore);
+    for (const char* fissa : {"/home", "/root", "/tmp", "/var/tmp", "/run/user"})
+        candidate.emplace_back(fissa);
+    std::vector<fs::path> cartelle;
+    for (const std::string& candidata : candidate) {
+        std::error_code errore;
+        const fs::path cartella = fs::canonical(candidata, errore);
+        if (!errore && fs::is_directory(cartella, errore) && cartella != "/")
+            cartelle.push_back(cartella);
+    }
+    auto dentro = [](const fs::path& interna, const fs::path& esterna) {
+        auto [fine, _] = std::mismatch(esterna.begin(), esterna.end(), interna.begin(), interna.end());
+        return fine == esterna.end();
+    };
+    std::vector<std::string> scelte;
+    for (const fs::path& cartella : cartelle) {
+        const bool coperta = std::any_of(cartelle.begin(), cartelle.end(), [&](const fs::path& altra) {
+            return altra != cartella && dentro(cartella, altra);
+        });
+        if (!coperta && std::find(scelte.begin(), scelte.end(), cartella.string()) == scelte.end())
+            scelte.push_back(cartella.string());
+    }
+    return scelte;
+}
+
+// What exec would say of the file, asked before the sandbox runs it: its exec
+// would run a file of no known format as a shell script.
+int eseguibile(const std::string& programma)
+{
+    if (access(programma.c_str(), X_OK) != 0)
+        return errno;
+    std::ifstream file(programma, std::ios::binary);
+    char inizio[4] = {};
+    file.read(inizio, sizeof inizio);
+    const std::string testa(inizio, static_cast<std::size_t>(file.gcount()));
+    return testa == "\x7f" "ELF" || testa.compare(0, 2, "#!") == 0 ? 0 : ENOEXEC;
+}
+
+std::string causaDiExec(int errore)
+{
+    return errore == EACCES    ? "non è un file eseguibile"
+           : errore == ENOEXEC ? "non è un programma per questo sistema (un .exe di Windows?)"
+                               : std::strerror(errore);
+}
+
+// A start may fail for a moment (too many processes or descriptors, memory):
+// tried again, a little later each time.
+bool passeggero(int errore)
+{
+    return errore == EAGAIN || errore == ENOMEM || errore == EMFILE || errore == ENFILE || errore == EINTR;
+}
+
+}
+
+bool recintoDisponibile()
+{
+    return recinto().disponibile;
+}
+
+void sorvegliaInterruzioni()
+{
+    sigset_t attesi;
+    sigemptyset(&attesi);
+    for (int segnale : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&attesi, segnale);
+    // Blocked in every thread started after this one; one thread waits for them.
+    pthread_sigmask(SIG_BLOCK, &attesi, nullptr);
+    std::thread([attesi] {
+        int segnale = 0;
+        while (sigwait(&attesi, &segnale) != 0) {
+        }
+        std::lock_guard<std::mutex> chiave(registro);
+        arrivato = segnale;
+        for (pid_t programma : inCorso)
+            terminaGruppo(programma);
+    }).detach();
+}
+
+bool interrotto()
+{
+    return arrivato != 0;
+}
+
+void terminaComeInterrotto()
+{
+    const int segnale = arrivato;
+    signal(segnale, SIG_DFL);
+    sigset_t questo;
+    sigemptyset(&questo);
+    sigaddset(&questo, segnale);
+    pthread_sigmask(SIG_UNBLOCK, &questo, nullptr);
+    raise(segnale);
+    _exit(128 + segnale);
 }
 
 Esecuzione esegui(const Lancio& lancio)
 {
     Esecuzione esecuzione;
-    // Everything the child needs, made before the fork: the checker has
-    // threads, so the child makes system calls only.
-    std::vector<std::string> parole{lancio.eseguibile};
-    parole.insert(parole.end(), lancio.argomenti.begin(), lancio.argomenti.end());
-    std::vector<char*> argomenti;
-    for (std::string& parola : parole)
-        argomenti.push_back(parola.data());
-    argomenti.push_back(nullptr);
-    std::vector<std::string> ambiente;
+    Partenza partenza;
+    partenza.gruppo = Partenza::Gruppo::sessione;
+    partenza.cartella = lancio.cartella;
+    partenza.file = rlim_t{64} << 20;
+    partenza.memoria = static_cast<rlim_t>(lancio.memoria) << 20;
+    const Recinto& sicuro = recinto();
+    if (sicuro.disponibile) {
+        if (const int errore = eseguibile(lancio.eseguibile); errore != 0) {
+            esecuzione.causa = causaDiExec(errore);
+            return esecuzione;
+        }
+        std::error_code errore;
+        const std::string programma = fs::weakly_canonical(lancio.eseguibile, errore).string();
+        const std::string cartella = fs::weakly_canonical(lancio.cartella, errore).string();
+        partenza.parole = {sicuro.bwrap, "--die-with-parent", "--unshare-pid", "--ro-bind", "/", "/",
+                           "--dev", "/dev", "--proc", "/proc"};
+        for (const std::string& nascosta : daNascondere(lancio))
+            partenza.parole.insert(partenza.parole.end(), {"--perms", "0555", "--tmpfs", nascosta});
+        partenza.parole.insert(partenza.parole.end(), {"--ro-bind", programma, programma, "--bind", cartella,
+                                                       cartella, "--chdir", cartella, "--", programma});
+        // bubblewrap's own memory is the program's too: its limit on the
+        // address space stays the program's, and bubblewrap needs little.
+    } else
+        partenza.parole = {lancio.eseguibile};
+    partenza.parole.insert(partenza.parole.end(), lancio.argomenti.begin(), lancio.argomenti.end());
+    partenza.conAmbiente = true;
     bool conTerm = false;
     for (char** voce = environ; *voce != nullptr; voce++) {
-        ambiente.emplace_back(*voce);
-        conTerm = conTerm || ambiente.back().compare(0, 5, "TERM=") == 0;
+        partenza.ambiente.emplace_back(*voce);
+        conTerm = conTerm || partenza.ambiente.back().compare(0, 5, "TERM=") == 0;
     }
     // So that system("clear") clears, as it would at a terminal.
     if (!conTerm)
-        ambiente.emplace_back("TERM=xterm");
-    std::vector<char*> voci;
-    for (std::string& voce : ambiente)
-        voci.push_back(voce.data());
-    voci.push_back(nullptr);
+        partenza.ambiente.emplace_back("TERM=xterm");
 
-    // The exec's own failure comes back on a pipe that a successful exec closes.
-    int ingresso[2], uscita[2], errori[2], avvio[2];
-    if (pipe2(ingresso, O_CLOEXEC) != 0 || pipe2(uscita, O_CLOEXEC) != 0 || pipe2(errori, O_CLOEXEC) != 0 ||
-        pipe2(avvio, O_CLOEXEC) != 0) {
-        esecuzione.causa = std::string("non si crea una pipe: ") + std::strerror(errno);
+    int ingresso[2] = {-1, -1}, uscita[2] = {-1, -1}, errori[2] = {-1, -1};
+    auto chiudiTutti = [&] {
+        for (int* coppia : {ingresso, uscita, errori})
+            for (int i = 0; i < 2; i++)
+                if (coppia[i] >= 0)
+                    close(coppia[i]);
+    };
+    Avviato avviato;
+    for (int tentativo = 0;; tentativo++) {
+        if (pipe2(ingresso, O_CLOEXEC) != 0 || pipe2(uscita, O_CLOEXEC) != 0 || pipe2(errori, O_CLOEXEC) != 0) {
+            avviato.errore = errno;
+            avviato.passo = "pipe";
+        } else {
+            partenza.flussi[0] = ingresso[0];
+            partenza.flussi[1] = uscita[1];
+            partenza.flussi[2] = errori[1];
+            const PartenzaPronta pronta(partenza);
+            avviato = avvia(pronta);
+        }
+        if (avviato.riuscito() || (std::strcmp(avviato.passo, "exec") == 0 && !passeggero(avviato.errore)))
+            break;
+        chiudiTutti();
+        ingresso[0] = ingresso[1] = uscita[0] = uscita[1] = errori[0] = errori[1] = -1;
+        if (tentativo == 4 || !passeggero(avviato.errore)) {
+            esecuzione.guasto = true;
+            esecuzione.causa = "non si avvia il programma (" + avviato.descrivi() + ")";
+            return esecuzione;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 << tentativo));
+    }
+    if (!avviato.riuscito()) {
+        chiudiTutti();
+        esecuzione.causa = causaDiExec(avviato.errore);
         return esecuzione;
     }
+    const pid_t figlio = avviato.pid;
     const auto inizio = Orologio::now();
-    const pid_t figlio = fork();
-    if (figlio < 0) {
-        esecuzione.causa = std::string("non si avvia il programma: ") + std::strerror(errno);
-        return esecuzione;
-    }
-    if (figlio == 0) {
-        setsid();
-        dup2(ingresso[0], 0);
-        dup2(uscita[1], 1);
-        dup2(errori[1], 2);
-        if (chdir(lancio.cartella.c_str()) != 0)
-            _exit(127);
-        for (int segnale = 1; segnale < NSIG; segnale++)
-            signal(segnale, SIG_DFL);
-        sigset_t tutti;
-        sigfillset(&tutti);
-        sigprocmask(SIG_UNBLOCK, &tutti, nullptr);
-        limita(RLIMIT_CORE, 0);
-        limita(RLIMIT_FSIZE, rlim_t{64} << 20);
-        if (lancio.memoria != 0)
-            limita(RLIMIT_AS, static_cast<rlim_t>(lancio.memoria) << 20);
-        execve(argomenti[0], argomenti.data(), voci.data());
-        const int causa = errno;
-        if (write(avvio[1], &causa, sizeof causa) < 0)
-            _exit(126);
-        _exit(127);
-    }
+    if (!registra(figlio))
+        terminaGruppo(figlio);
     close(uscita[1]);
     close(errori[1]);
-    close(avvio[1]);
-    int causa = 0;
-    const bool nonAvviato = read(avvio[0], &causa, sizeof causa) == static_cast<ssize_t>(sizeof causa);
-    close(avvio[0]);
-    if (nonAvviato) {
-        waitpid(figlio, nullptr, 0);
-        for (int descrittore : {ingresso[0], ingresso[1], uscita[0], errori[0]})
-            close(descrittore);
-        esecuzione.causa = causa == EACCES ? "non è un file eseguibile"
-                           : causa == ENOEXEC ? "non è un programma per questo sistema (un .exe di Windows?)"
-                                              : std::strerror(causa);
-        return esecuzione;
-    }
     // The read end stays here too, only to ask how much of the input is
     // still in the pipe.
     const int scrittura = ingresso[1];
@@ -241,12 +437,11 @@ Esecuzione esegui(const Lancio& lancio)
     rusage uso{};
     bool finito = false;
     bool ucciso = false;
-    const auto scadenza = inizio + std::chrono::duration_cast<Orologio::duration>(
-                                       std::chrono::duration<double>(lancio.secondi));
+    double cpu = 0;
+    auto ultimaMisura = inizio;
     long attesa = 100; // microseconds, growing while nothing happens
     auto uccidi = [&] {
-        kill(-figlio, SIGKILL);
-        kill(figlio, SIGKILL);
+        terminaGruppo(figlio);
         ucciso = true;
     };
     daiIngresso();
@@ -261,8 +456,22 @@ Esecuzione esegui(const Lancio& lancio)
         const std::size_t pezzoPrima = pezzo;
         daiIngresso();
         attesa = pronti > 0 || nuovi || pezzo != pezzoPrima ? 100 : std::min(attesa * 2, ingressoAperto ? 2000L : 10000L);
-        if (!ucciso && daFermare(esecuzione, lancio, scadenza))
-            uccidi();
+        if (!ucciso) {
+            const auto ora = Orologio::now();
+            // The computation measured every 50 ms: reading /proc costs.
+            if (ora - ultimaMisura > std::chrono::milliseconds(50)) {
+                cpu = cpuDellAlbero(figlio);
+                ultimaMisura = ora;
+            }
+            const double durata = std::chrono::duration<double>(ora - inizio).count();
+            if (esecuzione.uscita.size() + esecuzione.errori.size() > lancio.limiteUscita) {
+                esecuzione.fine = Esecuzione::Fine::troppaUscita;
+                uccidi();
+            } else if (tempoScaduto(lancio, durata, cpu)) {
+                esecuzione.fine = Esecuzione::Fine::scaduto;
+                uccidi();
+            }
+        }
         pid_t chi;
         while ((chi = wait4(figlio, &stato, WNOHANG, &uso)) < 0 && errno == EINTR) {
         }
@@ -270,7 +479,8 @@ Esecuzione esegui(const Lancio& lancio)
     }
     // What the program wrote last; its own children may still hold the pipes
     // open, so no waiting for their end, and they go with its session.
-    kill(-figlio, SIGKILL);
+    terminaGruppo(figlio);
+    cancella(figlio);
     leggi(fdUscita, esecuzione.uscita, true);
     leggi(fdErrori, esecuzione.errori, false);
     for (int descrittore : {fdUscita, fdErrori, lettura})
@@ -280,12 +490,18 @@ Esecuzione esegui(const Lancio& lancio)
 
     esecuzione.date = pezzo + (scritti > 0 ? 1 : 0);
     esecuzione.durata = std::chrono::duration<double>(Orologio::now() - inizio).count();
-    esecuzione.cpu = secondi(uso.ru_utime) + secondi(uso.ru_stime);
+    // The program's own and its descendants' once waited for, and those it
+    // left running, as last measured.
+    esecuzione.cpu = std::max(cpu, secondi(uso.ru_utime) + secondi(uso.ru_stime));
     if (!ucciso) {
-        if (WIFSIGNALED(stato)) {
+        // bubblewrap tells a death by signal n as the status 128 + n.
+        const bool perSegnale = WIFSIGNALED(stato) || (sicuro.disponibile && WIFEXITED(stato) &&
+                                                        WEXITSTATUS(stato) > 128 && WEXITSTATUS(stato) < 128 + NSIG);
+        if (perSegnale) {
+            const int segnale = WIFSIGNALED(stato) ? WTERMSIG(stato) : WEXITSTATUS(stato) - 128;
             esecuzione.fine = Esecuzione::Fine::crash;
-            esecuzione.stato = WTERMSIG(stato);
-            esecuzione.causa = nomeSegnale(WTERMSIG(stato));
+            esecuzione.stato = segnale;
+            esecuzione.causa = nomeSegnale(segnale);
         } else {
             esecuzione.fine = Esecuzione::Fine::uscito;
             esecuzione.stato = WEXITSTATUS(stato);

@@ -133,6 +133,9 @@ void scriviResocontoTesto(const Opzioni& opzioni, const std::vector<Risultato>& 
             resoconto << "    nota: il programma ha scritto sullo standard error: "
                       << mostrato(risultato.errori, troncato) << '\n';
     }
+    if (!recintoDisponibile())
+        resoconto << "nota: su questo sistema i programmi non sono tenuti lontani dai casi: un programma avrebbe "
+                     "potuto leggere le uscite attese (manca bubblewrap, il comando bwrap)\n";
     // The noun agrees with the first number: "1 caso su 3 superato".
     resoconto << superati << (superati == 1 ? " caso su " : " casi su ") << contati
               << (superati == 1 ? " superato" : " superati");

@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -143,11 +145,18 @@ fs::path fileDeiCasi(const Opzioni& opzioni)
                     (noti.empty() ? "" : "; gli esercizi sono: " + noti));
 }
 
-int verifica(const Opzioni& opzioni)
+int verifica(Opzioni opzioni)
 {
     std::vector<dati::Caso> tutti;
     try {
-        tutti = dati::leggiCasi(fileDeiCasi(opzioni));
+        const fs::path file = fileDeiCasi(opzioni);
+        tutti = dati::leggiCasi(file);
+        // The checker's own folder too, unless the system's programs are
+        // there beside it.
+        opzioni.nascoste.push_back(fs::absolute(file).parent_path().string());
+        const std::string qui = cartellaEseguibile();
+        if (qui.compare(0, 5, "/usr/") != 0 && qui.compare(0, 5, "/bin") != 0)
+            opzioni.nascoste.push_back(qui);
     } catch (const dati::ErroreDati& e) {
         throw ErroreUso(e.what());
     }
@@ -170,22 +179,39 @@ int verifica(const Opzioni& opzioni)
     std::error_code errore;
     if (!fs::is_regular_file(opzioni.eseguibile, errore))
         throw ErroreUso("il programma da verificare non c'è: " + opzioni.eseguibile);
+    controllaCartellaTemporanea();
 
-    // The cases side by side, each in its own folder, up to the processors.
+    // The cases side by side, each in its own folder, no more at once than
+    // there are processors free: a case's time is its own computation's.
+    // The first failure of the checker's own ends the run.
     std::vector<Risultato> risultati(scelti.size());
     std::atomic<std::size_t> prossimo{0};
+    std::mutex guasti;
+    std::exception_ptr guasto;
     auto lavora = [&] {
-        for (std::size_t i; (i = prossimo++) < scelti.size();)
-            risultati[i] = verificaCaso(opzioni, scelti[i]);
+        for (std::size_t i; !interrotto() && (i = prossimo++) < scelti.size();) {
+            try {
+                risultati[i] = verificaCaso(opzioni, scelti[i]);
+            } catch (...) {
+                std::lock_guard<std::mutex> chiave(guasti);
+                if (!guasto)
+                    guasto = std::current_exception();
+                prossimo = scelti.size();
+            }
+        }
     };
+    sorvegliaInterruzioni();
     std::vector<std::thread> lavoratori;
-    const std::size_t processori = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t quanti = std::min<std::size_t>(processori, scelti.size());
+    const std::size_t quanti = std::min<std::size_t>(processoriLiberi(), scelti.size());
     for (std::size_t i = 1; i < quanti; i++)
         lavoratori.emplace_back(lavora);
     lavora();
     for (std::thread& lavoratore : lavoratori)
         lavoratore.join();
+    if (interrotto())
+        terminaComeInterrotto();
+    if (guasto)
+        std::rethrow_exception(guasto);
 
     std::ostringstream resoconto;
     if (opzioni.json)

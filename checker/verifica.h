@@ -36,6 +36,8 @@ struct Opzioni {
     std::string colore = "auto";
     bool tuttoInsieme = false;
     std::size_t memoria = 512;
+    // Out of the programs' sight: the folder of the cases, the checker's own.
+    std::vector<std::string> nascoste;
 };
 
 struct Differenza {
