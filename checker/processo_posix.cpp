@@ -220,6 +220,20 @@ std::vector<std::string> daNascondere(const Lancio& lancio)
     return scelte;
 }
 
+// The folders between a hidden folder and percorso, outermost first.
+std::vector<std::string> tappeNascoste(const std::string& percorso, const std::vector<std::string>& nascoste)
+{
+    std::vector<std::string> tappe;
+    for (fs::path tappa = fs::path(percorso).parent_path(); tappa.has_relative_path(); tappa = tappa.parent_path()) {
+        if (std::find(nascoste.begin(), nascoste.end(), tappa.string()) != nascoste.end()) {
+            std::reverse(tappe.begin(), tappe.end());
+            return tappe;
+        }
+        tappe.push_back(tappa.string());
+    }
+    return {};
+}
+
 // What exec would say of the file, asked before the sandbox runs it: its exec
 // would run a file of no known format as a shell script.
 int eseguibile(const std::string& programma)
@@ -309,8 +323,18 @@ Esecuzione esegui(const Lancio& lancio)
         const std::string cartella = fs::weakly_canonical(lancio.cartella, errore).string();
         partenza.parole = {sicuro.bwrap, "--die-with-parent", "--unshare-pid", "--ro-bind", "/", "/",
                            "--dev", "/dev", "--proc", "/proc"};
-        for (const std::string& nascosta : daNascondere(lancio))
+        // Run by root, bubblewrap would leave the program root's powers,
+        // above every permission.
+        if (geteuid() == 0)
+            partenza.parole.insert(partenza.parole.end(), {"--cap-drop", "ALL"});
+        const std::vector<std::string> nascoste = daNascondere(lancio);
+        for (const std::string& nascosta : nascoste)
             partenza.parole.insert(partenza.parole.end(), {"--perms", "0555", "--tmpfs", nascosta});
+        // The folders on the way to the program and to its own folder, made
+        // in a hidden one, are not writable either.
+        for (const std::string& dove : {programma, cartella})
+            for (const std::string& tappa : tappeNascoste(dove, nascoste))
+                partenza.parole.insert(partenza.parole.end(), {"--perms", "0555", "--dir", tappa});
         partenza.parole.insert(partenza.parole.end(), {"--ro-bind", programma, programma, "--bind", cartella,
                                                        cartella, "--chdir", cartella, "--", programma});
         // bubblewrap's own memory is the program's too: its limit on the
