@@ -195,6 +195,18 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             risultato.righeDate = dateFinA(confronto.dove);
             suggerisciSullaDifferenza(caso, esecuzione, confronto, risultato);
         }
+        // A pause at the end waits for a key: the program, having taken all
+        // its answers, must have waited for more before it ended.
+        const std::string& invito = dati::invitoPausa;
+        const bool pausaAllaFine = caso.uscita.size() >= invito.size() &&
+                                   caso.uscita.compare(caso.uscita.size() - invito.size(), invito.size(), invito) == 0;
+        if (pausaAllaFine && esecuzione.attesaNota && !esecuzione.attesoAllaFine) {
+            fallisce("pausa_non_attesa", "la pausa non ha atteso un tasto: il programma è finito senza aspettarlo");
+            risultato.suggerimenti.push_back(
+                "scanf lascia nell'ingresso l'a capo che chiude la risposta, e un getchar() subito dopo lo "
+                "prende come se fosse il tasto; prima della pausa si scarta il resto della riga, per esempio "
+                "con while (getchar() != '\\n');");
+        }
         if (!caso.statoLibero || opzioni.tutti) {
             if (esecuzione.stato != caso.stato)
                 fallisce("stato_errato", "stato di uscita " + std::to_string(esecuzione.stato) + ", atteso " +

@@ -43,6 +43,11 @@ struct Esecuzione {
     std::size_t date = 0;
     // On Windows, keys pressed on the program's hidden console.
     int tasti = 0;
+    // Where the system tells when a program waits for its input: whether
+    // it was seen waiting once it had taken all of it (and was then given
+    // the end of it).
+    bool attesaNota = false;
+    bool attesoAllaFine = false;
     // The checker could not start the program, again and again: its own
     // failure (causa), not a verdict on the program.
     bool guasto = false;

@@ -109,34 +109,63 @@ void cancella(pid_t programma)
     inCorso.erase(std::remove(inCorso.begin(), inCorso.end(), programma), inCorso.end());
 }
 
-// The seconds of computation of a process and of its descendants, alive or
-// ended and waited for: /proc/<pid>/stat's utime, stime, cutime and cstime,
-// and the same of each child found in /proc/<pid>/task/<tid>/children.
-double cpuDellAlbero(pid_t radice, int profondita = 0)
+// A look at a program and at all its descendants, alive or ended and
+// waited for: their computation (/proc/<pid>/stat's utime, stime, cutime and
+// cstime), and whether each of their threads sleeps, one of them in a read
+// of a pipe (/proc/<pid>/task/<tid>/wchan). The children of each thread are
+// in /proc/<pid>/task/<tid>/children.
+struct Sguardo {
+    double cpu = 0;
+    bool dormono = true;
+    bool leggono = false;
+};
+
+std::string primaRiga(const std::string& percorso)
 {
-    const std::string processo = "/proc/" + std::to_string(radice);
-    std::ifstream file(processo + "/stat");
-    std::string stato;
-    if (!std::getline(file, stato))
-        return 0;
-    // The command's name, in parentheses, may hold anything: the fields
-    // after its last parenthesis, from the third.
-    std::istringstream campi(stato.substr(stato.rfind(')') + 1));
+    std::ifstream file(percorso);
+    std::string riga;
+    std::getline(file, riga);
+    return riga;
+}
+
+// The fields of a stat line after the command's name, which is in
+// parentheses and may hold anything: the state is the first.
+std::istringstream campiDi(const std::string& stato)
+{
+    const std::size_t parentesi = stato.rfind(')');
+    return std::istringstream(parentesi == std::string::npos ? "" : stato.substr(parentesi + 1));
+}
+
+void guarda(pid_t processo, Sguardo& sguardo, int profondita = 0)
+{
+    const std::string cartella = "/proc/" + std::to_string(processo);
+    std::istringstream campi = campiDi(primaRiga(cartella + "/stat"));
     std::string campo;
     double scatti = 0;
     for (int numero = 3; numero <= 17 && campi >> campo; numero++)
         if (numero >= 14)
             scatti += std::strtod(campo.c_str(), nullptr);
-    double totale = scatti / static_cast<double>(sysconf(_SC_CLK_TCK));
-    if (profondita > 64)
-        return totale;
+    sguardo.cpu += scatti / static_cast<double>(sysconf(_SC_CLK_TCK));
     std::error_code errore;
-    for (const auto& compito : fs::directory_iterator(processo + "/task", errore)) {
+    for (const auto& compito : fs::directory_iterator(cartella + "/task", errore)) {
+        std::istringstream suoi = campiDi(primaRiga((compito.path() / "stat").string()));
+        char stato = '?';
+        suoi >> stato;
+        // An ended thread, or one stopped, takes nothing.
+        if (stato != 'S' && stato != 'Z' && stato != 'X' && stato != 'T' && stato != 't')
+            sguardo.dormono = false;
+        if (stato == 'S') {
+            // Where the system hides it, any sleep may be the read.
+            const std::string dove = primaRiga((compito.path() / "wchan").string());
+            if (dove.find("pipe") != std::string::npos || dove.empty() || dove == "0")
+                sguardo.leggono = true;
+        }
+        if (profondita > 64)
+            continue;
         std::ifstream figli(compito.path() / "children");
         for (pid_t figlio; figli >> figlio;)
-            totale += cpuDellAlbero(figlio, profondita + 1);
+            guarda(figlio, sguardo, profondita + 1);
     }
-    return totale;
 }
 
 // bubblewrap, found on the PATH and tried once: it may be there and not work
@@ -401,6 +430,12 @@ Esecuzione esegui(const Lancio& lancio)
     nonBloccante(uscita[0]);
     nonBloccante(errori[0]);
 
+    // A piece of input is given once the program waits for it: the piece
+    // before has left the pipe, and the program sleeps, reading, without
+    // computing, at two looks a moment apart (a program that sleeps between
+    // two reads of one answer is in the middle of taking it). The end of
+    // the input is given the same way, so that a pause that does not wait
+    // is seen: the program ends, or writes on, without having waited.
     std::size_t pezzo = 0;
     std::size_t scritti = 0;
     bool ingressoAperto = true;
@@ -409,13 +444,17 @@ Esecuzione esegui(const Lancio& lancio)
             close(scrittura);
         ingressoAperto = false;
     };
-    auto daiIngresso = [&] {
+    auto daiIngresso = [&](bool aspetta) {
         while (ingressoAperto) {
-            if (pezzo == lancio.pezzi.size()) {
-                int restano = 0;
-                if (ioctl(lettura, FIONREAD, &restano) == 0 && restano == 0)
+            if (scritti == 0) {
+                if (!aspetta)
+                    return;
+                aspetta = false;
+                if (pezzo == lancio.pezzi.size()) {
+                    esecuzione.attesoAllaFine = true;
                     chiudiIngresso();
-                return;
+                    return;
+                }
             }
             const std::string& testo = lancio.pezzi[pezzo];
             if (scritti < testo.size()) {
@@ -429,7 +468,6 @@ Esecuzione esegui(const Lancio& lancio)
                 if (scritti < testo.size())
                     return;
             }
-            // The next piece only once this one has been taken.
             int restano = 0;
             if (ioctl(lettura, FIONREAD, &restano) != 0 || restano > 0)
                 return;
@@ -437,6 +475,7 @@ Esecuzione esegui(const Lancio& lancio)
             scritti = 0;
         }
     };
+    esecuzione.attesaNota = true;
 
     int fdUscita = uscita[0];
     int fdErrori = errori[0];
@@ -463,12 +502,16 @@ Esecuzione esegui(const Lancio& lancio)
     bool ucciso = false;
     double cpu = 0;
     auto ultimaMisura = inizio;
+    // The last look that found the program waiting, and what it had done by then.
+    bool aspettava = false;
+    auto quandoAspettava = inizio;
+    double cpuAspettando = 0;
+    std::size_t uscitaAspettando = 0;
     long attesa = 100; // microseconds, growing while nothing happens
     auto uccidi = [&] {
         terminaGruppo(figlio);
         ucciso = true;
     };
-    daiIngresso();
     while (!finito) {
         pollfd attese[2] = {{fdUscita, POLLIN, 0}, {fdErrori, POLLIN, 0}};
         const timespec pausa = {0, attesa * 1000};
@@ -476,19 +519,34 @@ Esecuzione esegui(const Lancio& lancio)
         const std::size_t prima = esecuzione.uscita.size() + esecuzione.errori.size();
         leggi(fdUscita, esecuzione.uscita, true);
         leggi(fdErrori, esecuzione.errori, false);
-        const bool nuovi = esecuzione.uscita.size() + esecuzione.errori.size() > prima;
+        const std::size_t fatta = esecuzione.uscita.size() + esecuzione.errori.size();
+        const bool nuovi = fatta > prima;
         const std::size_t pezzoPrima = pezzo;
-        daiIngresso();
-        attesa = pronti > 0 || nuovi || pezzo != pezzoPrima ? 100 : std::min(attesa * 2, ingressoAperto ? 2000L : 10000L);
-        if (!ucciso) {
-            const auto ora = Orologio::now();
-            // The computation measured every 50 ms: reading /proc costs.
-            if (ora - ultimaMisura > std::chrono::milliseconds(50)) {
-                cpu = cpuDellAlbero(figlio);
-                ultimaMisura = ora;
+        const auto ora = Orologio::now();
+        bool aspetta = false;
+        const bool daVedere = ingressoAperto && scritti == 0;
+        if (daVedere || ora - ultimaMisura > std::chrono::milliseconds(50)) {
+            Sguardo sguardo;
+            guarda(figlio, sguardo);
+            // A tree already ended shows none: the computation only grows.
+            cpu = std::max(cpu, sguardo.cpu);
+            ultimaMisura = ora;
+            const bool oraAspetta = daVedere && sguardo.dormono && sguardo.leggono;
+            const bool ferma = aspettava && cpu == cpuAspettando && fatta == uscitaAspettando;
+            aspetta = oraAspetta && ferma && ora - quandoAspettava >= std::chrono::microseconds(500);
+            if (oraAspetta && !ferma) {
+                quandoAspettava = ora;
+                cpuAspettando = cpu;
+                uscitaAspettando = fatta;
             }
+            aspettava = oraAspetta && !aspetta;
+        }
+        daiIngresso(aspetta);
+        const bool mosso = pronti > 0 || nuovi || pezzo != pezzoPrima || aspetta;
+        attesa = mosso ? 100 : std::min(attesa * 2, ingressoAperto ? 1000L : 10000L);
+        if (!ucciso) {
             const double durata = std::chrono::duration<double>(ora - inizio).count();
-            if (esecuzione.uscita.size() + esecuzione.errori.size() > lancio.limiteUscita) {
+            if (fatta > lancio.limiteUscita) {
                 esecuzione.fine = Esecuzione::Fine::troppaUscita;
                 uccidi();
             } else if (tempoScaduto(lancio, durata, cpu)) {

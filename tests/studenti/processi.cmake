@@ -1,6 +1,7 @@
 # verifica and the processes it starts (processi.sh): the program's start,
-# its limits, what is left of it, the sandbox, verifica's own failures and
-# stops. processi.c is built once per behaviour, as a student builds it.
+# its limits, what is left of it, the sandbox, the input given when the
+# program waits for it, verifica's own failures and stops. processi.c is
+# built once per behaviour, pausa.c once per pause, as a student builds them.
 if(WIN32)
     return()
 endif()
@@ -11,7 +12,12 @@ foreach(comportamento ${comportamenti})
     add_executable(processi_${nome} processi.c)
     target_compile_definitions(processi_${nome} PRIVATE COMPORTAMENTO=${comportamento})
 endforeach()
-set(prove un_processore nipote sottofondo interruzione ingresso_chiuso cartella_temporanea memoria senza_term
+foreach(pausa GIUSTA AVANZO NESSUNA)
+    string(TOLOWER ${pausa} nome)
+    add_executable(pausa_${nome} pausa.c)
+    target_compile_definitions(pausa_${nome} PRIVATE PAUSA=${pausa})
+endforeach()
+set(prove pausa un_processore nipote sottofondo interruzione ingresso_chiuso cartella_temporanea memoria senza_term
     terminale segnali scrittore formato_windows muto mille imbroglio senza_recinto usr1 riga)
 foreach(prova ${prove})
     add_test(NAME verifica.${prova}

@@ -247,6 +247,20 @@ riga)
         riga "tre_due: superato"
     done
     ;;
+pausa)
+    # A pause waits for a key, as at a terminal, with the answers given a
+    # line at a time or all at once; one that takes the newline left by
+    # scanf, or none at all, does not.
+    for modo in righe tutto; do
+        esegui 0 "$verifica" ordina_tre "$studenti/pausa_giusta" --ingresso=$modo
+        riga "9 casi su 9 superati"
+        for pausa in avanzo nessuna; do
+            esegui 1 "$verifica" ordina_tre "$studenti/pausa_$pausa" --caso=uguali --ingresso=$modo
+            riga "uguali: la pausa non ha atteso un tasto: il programma è finito senza aspettarlo"
+            riga "    suggerimento: scanf lascia nell'ingresso l'a capo che chiude la risposta, e un getchar() subito dopo lo prende come se fosse il tasto; prima della pausa si scarta il resto della riga, per esempio con while (getchar() != '\\n');"
+        done
+    done
+    ;;
 *)
     fallisci "unknown test"
     ;;
