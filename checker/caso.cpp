@@ -120,7 +120,7 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             }
         return date;
     };
-    risultato.righeDate = dateFinA(esecuzione.uscita.size());
+    risultato.righeDate = esecuzione.date;
 
     using Fine = Esecuzione::Fine;
     const std::string secondi = [&] {
@@ -206,6 +206,15 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
                 "scanf lascia nell'ingresso l'a capo che chiude la risposta, e un getchar() subito dopo lo "
                 "prende come se fosse il tasto; prima della pausa si scarta il resto della riga, per esempio "
                 "con while (getchar() != '\\n');");
+        }
+        // At a terminal, each answer follows the question that asks for it.
+        if (esecuzione.rispostaSenzaDomanda > 0) {
+            fallisce("risposta_senza_domanda", "il programma ha aspettato la riga di risposta " +
+                                                   std::to_string(esecuzione.rispostaSenzaDomanda) +
+                                                   " senza mostrare prima la sua domanda");
+            risultato.suggerimenti.push_back(
+                "un formato come scanf(\"%d\\n\") o scanf(\"%d \") dopo il numero salta l'a capo e aspetta "
+                "altro testo: la domanda seguente compare solo dopo la risposta seguente; basta scanf(\"%d\")");
         }
         if (!caso.statoLibero || opzioni.tutti) {
             if (esecuzione.stato != caso.stato)

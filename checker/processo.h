@@ -48,6 +48,10 @@ struct Esecuzione {
     // the end of it).
     bool attesaNota = false;
     bool attesoAllaFine = false;
+    // Where the program runs at a terminal: the first line of input (from
+    // 1) that it waited for without having written anything since the
+    // line before, so without a question to answer; 0 for none.
+    std::size_t rispostaSenzaDomanda = 0;
     // The checker could not start the program, again and again: its own
     // failure (causa), not a verdict on the program.
     bool guasto = false;

@@ -26,6 +26,7 @@
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -157,7 +158,8 @@ void guarda(pid_t processo, Sguardo& sguardo, int profondita = 0)
         if (stato == 'S') {
             // Where the system hides it, any sleep may be the read.
             const std::string dove = primaRiga((compito.path() / "wchan").string());
-            if (dove.find("pipe") != std::string::npos || dove.empty() || dove == "0")
+            if (dove.find("pipe") != std::string::npos || dove.find("tty") != std::string::npos ||
+                dove == "wait_woken" || dove.empty() || dove == "0")
                 sguardo.leggono = true;
         }
         if (profondita > 64)
@@ -283,6 +285,45 @@ std::string causaDiExec(int errore)
                                : std::strerror(errore);
 }
 
+constexpr char fineDaTastiera = '\x04';
+// A terminal's line holds at most this many bytes before its newline.
+constexpr std::size_t rigaDelTerminale = 4095;
+
+// A pseudo-terminal for the program's standard input and output, set to the
+// rules of a terminal, so that the program's output is line-buffered and
+// flushed when it reads, as it is at a terminal: whole lines, none longer
+// than a terminal takes, with none of a terminal's other doings (no echo,
+// no signal keys, no editing keys, no CR for LF either way), the end of
+// input its key, Ctrl-D. Its side for the program in lato[0], the checker's
+// in lato[1], and the checker's again, for reading, in uscita[0].
+bool apriTerminale(int lato[2], int uscita[2])
+{
+    const int principale = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    char nome[128];
+    if (principale < 0 || grantpt(principale) != 0 || unlockpt(principale) != 0 ||
+        ptsname_r(principale, nome, sizeof nome) != 0) {
+        const int errore = errno;
+        if (principale >= 0)
+            close(principale);
+        errno = errore;
+        return false;
+    }
+    lato[1] = principale;
+    lato[0] = open(nome, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    uscita[0] = fcntl(principale, F_DUPFD_CLOEXEC, 3);
+    termios modi{};
+    if (lato[0] < 0 || uscita[0] < 0 || tcgetattr(lato[0], &modi) != 0)
+        return false;
+    modi.c_iflag = 0;
+    modi.c_oflag = 0;
+    modi.c_lflag = ICANON;
+    for (cc_t& tasto : modi.c_cc)
+        tasto = _POSIX_VDISABLE;
+    modi.c_cc[VEOF] = fineDaTastiera;
+    modi.c_cc[VMIN] = 1;
+    return tcsetattr(lato[0], TCSANOW, &modi) == 0;
+}
+
 // A start may fail for a moment (too many processes or descriptors, memory):
 // tried again, a little later each time.
 bool passeggero(int errore)
@@ -381,6 +422,15 @@ Esecuzione esegui(const Lancio& lancio)
     if (!conTerm)
         partenza.ambiente.emplace_back("TERM=xterm");
 
+    // A line longer than a terminal takes goes on a pipe, and with it the
+    // whole case.
+    const bool suTerminale = std::all_of(lancio.pezzi.begin(), lancio.pezzi.end(), [](const std::string& pezzo) {
+        std::size_t inizio = 0;
+        for (std::size_t fine; (fine = pezzo.find('\n', inizio)) != std::string::npos; inizio = fine + 1)
+            if (fine - inizio > rigaDelTerminale)
+                return false;
+        return pezzo.size() - inizio <= rigaDelTerminale;
+    });
     int ingresso[2] = {-1, -1}, uscita[2] = {-1, -1}, errori[2] = {-1, -1};
     auto chiudiTutti = [&] {
         for (int* coppia : {ingresso, uscita, errori})
@@ -390,13 +440,16 @@ Esecuzione esegui(const Lancio& lancio)
     };
     Avviato avviato;
     for (int tentativo = 0;; tentativo++) {
-        if (pipe2(ingresso, O_CLOEXEC) != 0 || pipe2(uscita, O_CLOEXEC) != 0 || pipe2(errori, O_CLOEXEC) != 0) {
+        const bool aperti = suTerminale ? apriTerminale(ingresso, uscita)
+                                        : pipe2(ingresso, O_CLOEXEC) == 0 && pipe2(uscita, O_CLOEXEC) == 0;
+        if (!aperti || pipe2(errori, O_CLOEXEC) != 0) {
             avviato.errore = errno;
-            avviato.passo = "pipe";
+            avviato.passo = suTerminale ? "pty" : "pipe";
         } else {
             partenza.flussi[0] = ingresso[0];
-            partenza.flussi[1] = uscita[1];
+            partenza.flussi[1] = suTerminale ? ingresso[0] : uscita[1];
             partenza.flussi[2] = errori[1];
+            partenza.terminale = suTerminale ? ingresso[0] : -1;
             const PartenzaPronta pronta(partenza);
             avviato = avvia(pronta);
         }
@@ -420,7 +473,8 @@ Esecuzione esegui(const Lancio& lancio)
     const auto inizio = Orologio::now();
     if (!registra(figlio))
         terminaGruppo(figlio);
-    close(uscita[1]);
+    if (uscita[1] >= 0)
+        close(uscita[1]);
     close(errori[1]);
     // The read end stays here too, only to ask how much of the input is
     // still in the pipe.
@@ -444,6 +498,9 @@ Esecuzione esegui(const Lancio& lancio)
             close(scrittura);
         ingressoAperto = false;
     };
+    // The output when the last piece was given: at a terminal, each answer
+    // follows the question that asks for it.
+    std::size_t uscitaAlPezzo = 0;
     auto daiIngresso = [&](bool aspetta) {
         while (ingressoAperto) {
             if (scritti == 0) {
@@ -452,9 +509,16 @@ Esecuzione esegui(const Lancio& lancio)
                 aspetta = false;
                 if (pezzo == lancio.pezzi.size()) {
                     esecuzione.attesoAllaFine = true;
-                    chiudiIngresso();
+                    // A terminal's end of input lasts for one read: given
+                    // again at each read after it, as a pipe's lasts.
+                    if (!suTerminale || write(scrittura, &fineDaTastiera, 1) != 1)
+                        chiudiIngresso();
                     return;
                 }
+                if (suTerminale && esecuzione.rispostaSenzaDomanda == 0 &&
+                    esecuzione.uscita.size() == uscitaAlPezzo && lancio.pezzi.size() > 1)
+                    esecuzione.rispostaSenzaDomanda = pezzo + 1;
+                uscitaAlPezzo = esecuzione.uscita.size();
             }
             const std::string& testo = lancio.pezzi[pezzo];
             if (scritti < testo.size()) {

@@ -1,6 +1,7 @@
 /* grafico_vendite as a student writes it in plain C: printf, scanf, and
    system("clear") with no fflush before it, so that through a pipe the
-   clear comes before the text still in the buffer. */
+   clear would come before the text still in the buffer; at a terminal
+   the text is flushed at each newline. */
 #include <stdio.h>
 #include <stdlib.h>
 

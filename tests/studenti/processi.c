@@ -10,20 +10,24 @@
  *               files written outside its folder
  *   SEGNALI     "sbagliato" unless every signal is at its default, none
  *               blocked, and a write on a closed pipe ends it
- *   TERMINALE   "sbagliato" if it gets a terminal through /dev/tty
+ *   TERMINALE   "sbagliato" if /dev/tty is a terminal other than the one
+ *               of its standard input
  *   SCRITTORE   70 MB written in a file
  *   MEMORIA     700 MB allocated and touched, status 3 if refused
  *   CHIUSA      a folder with a file left without permissions, the
  *               working folder too
  *   MUTO        no reading at all, a wait without end
  *   USR1        ended by SIGUSR1
- *   SENZA_FINE  computation without end, before the dialogue */
+ *   SENZA_FINE  computation without end, before the dialogue
+ *   FORMATO     the answers read with "%d\n", which waits for more text
+ *               after the newline */
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -42,6 +46,13 @@
 #define MUTO 11
 #define USR1 12
 #define SENZA_FINE 13
+#define FORMATO 14
+
+#if COMPORTAMENTO == FORMATO
+#define NUMERO "%d\n"
+#else
+#define NUMERO "%d"
+#endif
 
 static void calcola(double secondi)
 {
@@ -129,8 +140,11 @@ static void prima(void)
     if (wait(&segnale) > 0 && !(WIFSIGNALED(segnale) && WTERMSIG(segnale) == SIGPIPE))
         printf("sbagliato: una scrittura su una pipe chiusa non termina il programma\n");
 #elif COMPORTAMENTO == TERMINALE
-    if (open("/dev/tty", O_RDWR) >= 0)
-        printf("sbagliato: un terminale\n");
+    /* A terminal belongs to one session: the one of the program's own. */
+    pid_t suo = -1, altro = -2;
+    int terminale = open("/dev/tty", O_RDWR);
+    if (terminale >= 0 && (ioctl(terminale, TIOCGSID, &altro) != 0 || ioctl(0, TIOCGSID, &suo) != 0 || altro != suo))
+        printf("sbagliato: un terminale che non è il suo\n");
 #elif COMPORTAMENTO == SCRITTORE
     static char blocco[1 << 20];
     FILE* file = fopen("grande", "wb");
@@ -175,12 +189,12 @@ int main(void)
     printf("______________________________________\n\n");
     do {
         printf("Inserire un numero intero N: ");
-        if (scanf("%d", &n) != 1)
+        if (scanf(NUMERO, &n) != 1)
             return 1;
     } while (n < 1);
     do {
         printf("Inserire un numero intero K: ");
-        if (scanf("%d", &k) != 1)
+        if (scanf(NUMERO, &k) != 1)
             return 1;
     } while (k < 1);
 #if COMPORTAMENTO == RIGA

@@ -166,7 +166,8 @@ senza_term)
     uguale anticipata.txt
     ;;
 terminale)
-    # From a terminal, verifica gives its programs none.
+    # From a terminal, verifica gives its programs a terminal of their own,
+    # never its own.
     esegui 0 script -qec "\"$verifica\" tabelline \"$studenti/processi_terminale\" --caso=uno_uno --colore=mai" /dev/null
     tr -d '\r' <"$lavoro/uscita" >"$lavoro/righe"
     mv "$lavoro/righe" "$lavoro/uscita"
@@ -246,6 +247,16 @@ riga)
         esegui 0 "$verifica" tabelline "$studenti/processi_riga" --caso=tre_due --ingresso=$modo
         riga "tre_due: superato"
     done
+    ;;
+domanda)
+    # At a terminal each answer follows its question: "%d\n" shows the
+    # question of K only after K has been typed. All at once, nothing is
+    # asked.
+    esegui 1 "$verifica" tabelline "$studenti/processi_formato" --caso=uno_uno
+    riga "uno_uno: il programma ha aspettato la riga di risposta 2 senza mostrare prima la sua domanda"
+    riga "    suggerimento: un formato come scanf(\"%d\\n\") o scanf(\"%d \") dopo il numero salta l'a capo e aspetta altro testo: la domanda seguente compare solo dopo la risposta seguente; basta scanf(\"%d\")"
+    esegui 0 "$verifica" tabelline "$studenti/processi_formato" --caso=uno_uno --ingresso=tutto
+    riga "uno_uno: superato"
     ;;
 pausa)
     # A pause waits for a key, as at a terminal, with the answers given a
