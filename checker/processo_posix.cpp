@@ -499,8 +499,14 @@ Esecuzione esegui(const Lancio& lancio)
         ingressoAperto = false;
     };
     // The output when the last piece was given: at a terminal, each answer
-    // follows the question that asks for it.
+    // follows the question that asks for it, but for the first one (the
+    // program may ask nothing) and one after a blank line (a reader of
+    // words or numbers skips it, and goes on waiting).
     std::size_t uscitaAlPezzo = 0;
+    auto senzaDomanda = [&] {
+        return suTerminale && pezzo > 0 && pezzo < lancio.pezzi.size() && esecuzione.uscita.size() == uscitaAlPezzo &&
+               lancio.pezzi[pezzo - 1].find_first_not_of(" \t\r\n") != std::string::npos;
+    };
     auto daiIngresso = [&](bool aspetta) {
         while (ingressoAperto) {
             if (scritti == 0) {
@@ -515,8 +521,7 @@ Esecuzione esegui(const Lancio& lancio)
                         chiudiIngresso();
                     return;
                 }
-                if (suTerminale && esecuzione.rispostaSenzaDomanda == 0 &&
-                    esecuzione.uscita.size() == uscitaAlPezzo && lancio.pezzi.size() > 1)
+                if (suTerminale && esecuzione.rispostaSenzaDomanda == 0 && senzaDomanda())
                     esecuzione.rispostaSenzaDomanda = pezzo + 1;
                 uscitaAlPezzo = esecuzione.uscita.size();
             }
@@ -597,7 +602,12 @@ Esecuzione esegui(const Lancio& lancio)
             ultimaMisura = ora;
             const bool oraAspetta = daVedere && sguardo.dormono && sguardo.leggono;
             const bool ferma = aspettava && cpu == cpuAspettando && fatta == uscitaAspettando;
-            aspetta = oraAspetta && ferma && ora - quandoAspettava >= std::chrono::microseconds(500);
+            // What a program writes on a terminal reaches the checker a
+            // moment later, at the kernel's pace: before an answer is
+            // given with no question shown since the last one, a longer
+            // wait for it.
+            const auto quanto = senzaDomanda() ? std::chrono::microseconds(50000) : std::chrono::microseconds(500);
+            aspetta = oraAspetta && ferma && ora - quandoAspettava >= quanto;
             if (oraAspetta && !ferma) {
                 quandoAspettava = ora;
                 cpuAspettando = cpu;
