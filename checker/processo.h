@@ -66,6 +66,7 @@ bool recintoDisponibile();
 // From now on Ctrl-C, TERM and HUP (on Windows, Ctrl-C and Ctrl-Break) end
 // every program running and every one about to start; interrotto() then
 // holds, and terminaComeInterrotto() ends the checker as the signal would.
+// Also from now on, every descendant of a program ends with its case.
 void sorvegliaInterruzioni();
 bool interrotto();
 [[noreturn]] void terminaComeInterrotto();

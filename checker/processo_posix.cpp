@@ -25,6 +25,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -95,13 +96,47 @@ std::mutex registro;
 std::vector<pid_t> inCorso;
 std::atomic<int> arrivato{0};
 
-bool registra(pid_t programma)
+// Started and registered as one step: a hunt for orphans never takes a
+// program just started for one.
+Avviato avviaRegistrato(const PartenzaPronta& pronta)
 {
     std::lock_guard<std::mutex> chiave(registro);
-    if (arrivato != 0)
-        return false;
-    inCorso.push_back(programma);
-    return true;
+    if (arrivato != 0) {
+        Avviato rifiutato;
+        rifiutato.errore = EINTR;
+        rifiutato.passo = "stop";
+        return rifiutato;
+    }
+    Avviato avviato = avvia(pronta);
+    if (avviato.riuscito())
+        inCorso.push_back(avviato.pid);
+    return avviato;
+}
+
+// Every child of the checker that is none of the programs it started is a
+// descendant of one of them whose parent has ended, even one that left its
+// process group (the checker is their subreaper): ended, with the group it
+// leads, and waited for. Its own children come to the checker in turn.
+void finisciOrfani()
+{
+    std::lock_guard<std::mutex> chiave(registro);
+    for (int giro = 0; giro < 100; giro++) {
+        std::vector<pid_t> orfani;
+        std::error_code errore;
+        for (const auto& compito : fs::directory_iterator("/proc/self/task", errore)) {
+            std::ifstream figli(compito.path() / "children");
+            for (pid_t figlio; figli >> figlio;)
+                if (std::find(inCorso.begin(), inCorso.end(), figlio) == inCorso.end())
+                    orfani.push_back(figlio);
+        }
+        if (orfani.empty())
+            return;
+        for (pid_t orfano : orfani) {
+            terminaGruppo(orfano);
+            while (waitpid(orfano, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
 }
 
 void cancella(pid_t programma)
@@ -346,6 +381,9 @@ void sorvegliaInterruzioni()
         sigaddset(&attesi, segnale);
     // Blocked in every thread started after this one; one thread waits for them.
     pthread_sigmask(SIG_BLOCK, &attesi, nullptr);
+    // The descendants of a program whose parent ends come to the checker,
+    // not to the system's first process, to be ended with their case.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
     std::thread([attesi] {
         int segnale = 0;
         while (sigwait(&attesi, &segnale) != 0) {
@@ -365,6 +403,7 @@ bool interrotto()
 void terminaComeInterrotto()
 {
     const int segnale = arrivato;
+    finisciOrfani();
     signal(segnale, SIG_DFL);
     sigset_t questo;
     sigemptyset(&questo);
@@ -451,10 +490,15 @@ Esecuzione esegui(const Lancio& lancio)
             partenza.flussi[2] = errori[1];
             partenza.terminale = suTerminale ? ingresso[0] : -1;
             const PartenzaPronta pronta(partenza);
-            avviato = avvia(pronta);
+            avviato = avviaRegistrato(pronta);
         }
         if (avviato.riuscito() || (std::strcmp(avviato.passo, "exec") == 0 && !passeggero(avviato.errore)))
             break;
+        if (std::strcmp(avviato.passo, "stop") == 0) {
+            chiudiTutti();
+            esecuzione.causa = "verifica è stato interrotto";
+            return esecuzione;
+        }
         chiudiTutti();
         ingresso[0] = ingresso[1] = uscita[0] = uscita[1] = errori[0] = errori[1] = -1;
         if (tentativo == 4 || !passeggero(avviato.errore)) {
@@ -471,8 +515,6 @@ Esecuzione esegui(const Lancio& lancio)
     }
     const pid_t figlio = avviato.pid;
     const auto inizio = Orologio::now();
-    if (!registra(figlio))
-        terminaGruppo(figlio);
     if (uscita[1] >= 0)
         close(uscita[1]);
     close(errori[1]);
@@ -637,6 +679,7 @@ Esecuzione esegui(const Lancio& lancio)
     // open, so no waiting for their end, and they go with its session.
     terminaGruppo(figlio);
     cancella(figlio);
+    finisciOrfani();
     leggi(fdUscita, esecuzione.uscita, true);
     leggi(fdErrori, esecuzione.errori, false);
     for (int descrittore : {fdUscita, fdErrori, lettura})

@@ -91,10 +91,14 @@ nipote)
     nessuno "$studenti/processi_nipote"
     ;;
 sottofondo)
-    # A grandchild in a session of its own ends with its case.
+    # A grandchild in a session of its own ends with its case, in the
+    # sandbox and without it.
     esegui 0 "$verifica" tabelline "$studenti/processi_sottofondo" --caso=uno_uno
     nessuno "sleep 77.4242"
     vuota "$TMPDIR"
+    mkdir "$lavoro/percorso"
+    esegui 0 env PATH="$lavoro/percorso" "$verifica" tabelline "$studenti/processi_sottofondo" --caso=uno_uno
+    nessuno "sleep 77.4242"
     ;;
 interruzione)
     # Stopped by a signal, verifica ends its cases' programs, removes their
