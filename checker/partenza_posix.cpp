@@ -23,13 +23,6 @@ extern char** environ;
 
 namespace {
 
-// The child's failure, written by the child of vfork into its parent's memory
-// before it ends; the parent reads it once it goes on.
-struct Fallimento {
-    volatile int errore = 0;
-    const char* volatile passo = "";
-};
-
 const char* const passi[] = {"setsid", "TIOCSCTTY", "setpgid", "dup", "chdir", "exec"};
 
 // Sets the child up and execs; returns only on a failure, with its errno and
@@ -127,31 +120,35 @@ std::string Avviato::descrivi() const
 Avviato avvia(const PartenzaPronta& pronta)
 {
     Avviato avviato;
-    if (pronta.parole.empty()) {
-        avviato.errore = EINVAL;
-        avviato.passo = "exec";
+    // The child's failure comes back on a pipe that its exec closes: the
+    // compiler knows nothing of the memory the child of vfork shares.
+    int avviso[2];
+    if (pronta.parole.empty() || pipe2(avviso, O_CLOEXEC) != 0) {
+        avviato.errore = pronta.parole.empty() ? EINVAL : errno;
+        avviato.passo = pronta.parole.empty() ? "exec" : "pipe";
         return avviato;
     }
     sigset_t tutti, prima;
     sigfillset(&tutti);
     pthread_sigmask(SIG_SETMASK, &tutti, &prima);
-    Fallimento fallimento;
     const pid_t figlio = vfork();
-    if (figlio == 0) {
-        int passo = 0;
-        const int errore = prepara(pronta, passo);
-        fallimento.passo = passi[passo];
-        fallimento.errore = errore;
-        _exit(127);
-    }
+    if (figlio == 0)
+        avviaNelFiglio(pronta, avviso[1]);
     const int errore = errno;
     pthread_sigmask(SIG_SETMASK, &prima, nullptr);
+    close(avviso[1]);
+    int avvisi[2] = {0, 0};
+    ssize_t letti = 0;
+    while (figlio > 0 && (letti = read(avviso[0], avvisi, sizeof avvisi)) < 0 && errno == EINTR) {
+    }
+    const bool fallito = letti == static_cast<ssize_t>(sizeof avvisi);
+    close(avviso[0]);
     if (figlio < 0) {
         avviato.errore = errore;
         avviato.passo = "vfork";
-    } else if (fallimento.errore != 0) {
-        avviato.errore = fallimento.errore;
-        avviato.passo = fallimento.passo;
+    } else if (fallito) {
+        avviato.errore = avvisi[0];
+        avviato.passo = avvisi[1] >= 0 && avvisi[1] < 6 ? passi[avvisi[1]] : "exec";
         while (waitpid(figlio, nullptr, 0) < 0 && errno == EINTR) {
         }
     } else
@@ -159,7 +156,7 @@ Avviato avvia(const PartenzaPronta& pronta)
     return avviato;
 }
 
-void avviaNelFiglio(const PartenzaPronta& pronta, int avviso)
+__attribute__((no_sanitize("address"))) void avviaNelFiglio(const PartenzaPronta& pronta, int avviso)
 {
     int passo = 0;
     const int errore = prepara(pronta, passo);

@@ -14,8 +14,8 @@
  *               of its standard input
  *   SCRITTORE   70 MB written in a file
  *   MEMORIA     700 MB allocated and touched, status 3 if refused
- *   CHIUSA      a folder with a file left without permissions, the
- *               working folder too
+ *   CHIUSA      "sbagliato" unless it runs inside TMPDIR; a folder with a
+ *               file left without permissions, the working folder too
  *   MUTO        no reading at all, a wait without end
  *   USR1        ended by SIGUSR1
  *   SENZA_FINE  computation without end, before the dialogue
@@ -162,6 +162,11 @@ static void prima(void)
     free(molta);
 #elif COMPORTAMENTO == CHIUSA
     FILE* file;
+    char cartella[4096];
+    const char* temporanea = getenv("TMPDIR");
+    if (temporanea == NULL || getcwd(cartella, sizeof cartella) == NULL ||
+        strncmp(cartella, temporanea, strlen(temporanea)) != 0)
+        printf("sbagliato: non in TMPDIR\n");
     mkdir("chiusa", 0755);
     file = fopen("chiusa/dentro", "w");
     if (file != NULL)

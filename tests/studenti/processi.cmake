@@ -17,7 +17,7 @@ foreach(pausa GIUSTA AVANZO NESSUNA)
     add_executable(pausa_${nome} pausa.c)
     target_compile_definitions(pausa_${nome} PRIVATE PAUSA=${pausa})
 endforeach()
-set(prove pausa domanda un_processore nipote sottofondo interruzione ingresso_chiuso cartella_temporanea memoria senza_term
+set(prove avvio pausa domanda un_processore nipote sottofondo interruzione ingresso_chiuso cartella_temporanea memoria senza_term
     terminale segnali scrittore formato_windows muto mille imbroglio senza_recinto usr1 riga)
 foreach(prova ${prove})
     add_test(NAME verifica.${prova}

@@ -157,6 +157,35 @@ cartella_temporanea)
     grep -qxF "verifica: la cartella temporanea $lavoro/file non è una cartella (TMPDIR)" "$lavoro/errori" ||
         fallisci "not told: $(cat "$lavoro/errori")"
     ;;
+avvio)
+    # A start that keeps failing is verifica's own error, after a few tries;
+    # one that exec refuses leaves no process behind, case after case. The
+    # processes of a user are bounded for a user other than root: the test
+    # runs as nobody, on one processor, so that verifica has one worker.
+    if [ "$(id -u)" != 0 ]; then
+        echo "$prova: skipped, it needs root to run as nobody"
+        exit 0
+    fi
+    casiUnoUno 200
+    printf 'non è un programma\n' >"$lavoro/testo"
+    chmod 644 "$lavoro/testo"
+    mkdir "$lavoro/percorso"
+    chown -R 65534:65534 "$lavoro"
+    chmod 755 "$lavoro"
+    processore=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*\([0-9]*\).*/\1/p' /proc/self/status)
+    comeNessuno() {
+        limite=$1
+        shift
+        taskset -c "$processore" setpriv --reuid=65534 --regid=65534 --clear-groups -- \
+            prlimit --nproc="$limite" -- env PATH="$lavoro/percorso" "$verifica" "$@"
+    }
+    esegui 1 comeNessuno 6 tabelline "$lavoro/testo" --casi="$lavoro/casi"
+    riga "0 casi su 200 superati"
+    riga "uno_uno_199: il programma non si avvia: non è un file eseguibile"
+    esegui 2 comeNessuno 2 tabelline "$studenti/studente_tabelline" --casi="$lavoro/casi"
+    [ ! -s "$lavoro/uscita" ] || fallisci "a verdict on a program that never started: $(cat "$lavoro/uscita")"
+    grep -qF "verifica: non si avvia il programma (vfork: " "$lavoro/errori" || fallisci "not told: $(cat "$lavoro/errori")"
+    ;;
 memoria)
     # 700 MB refused under the limit, given without one.
     esegui 1 "$verifica" tabelline "$studenti/processi_memoria" --caso=uno_uno
