@@ -1,10 +1,10 @@
 // processo_posix.cpp - a run of a student's program on a POSIX system: started
-// by the shared starter (partenza.h) in a session of its own (no terminal to
-// read behind the checker's back), inside bubblewrap where it is installed
-// (the cases, the checker's folder and the homes out of sight, nothing
-// writable but its own folder, every descendant ended with it), pipes on
-// the three streams, and the input given a line at a time: the next line
-// once the pipe is empty, as FIONREAD tells.
+// by the shared starter (partenza.h) in a session of its own, inside
+// bubblewrap where it is installed (the cases, the checker's folder and the
+// homes out of sight, nothing writable but its own folder, every descendant
+// ended with it), at a pseudo-terminal with the terminal's rules for its
+// standard input and output and a pipe for its standard error, each line
+// of input given once the program waits for it.
 #include "processo.h"
 #include "partenza.h"
 
@@ -518,8 +518,8 @@ Esecuzione esegui(const Lancio& lancio)
     if (uscita[1] >= 0)
         close(uscita[1]);
     close(errori[1]);
-    // The read end stays here too, only to ask how much of the input is
-    // still in the pipe.
+    // The program's end stays here too, only to ask how much of the input
+    // it has still to take (FIONREAD: on a terminal, the whole lines).
     const int scrittura = ingresso[1];
     const int lettura = ingresso[0];
     nonBloccante(scrittura);
@@ -659,7 +659,8 @@ Esecuzione esegui(const Lancio& lancio)
         }
         daiIngresso(aspetta);
         const bool mosso = pronti > 0 || nuovi || pezzo != pezzoPrima || aspetta;
-        attesa = mosso ? 100 : std::min(attesa * 2, ingressoAperto ? 1000L : 10000L);
+        // Looks at a program that computes, and does not wait, are fewer.
+        attesa = mosso ? 100 : std::min(attesa * 2, !ingressoAperto ? 10000L : aspettava ? 1000L : 2000L);
         if (!ucciso) {
             const double durata = std::chrono::duration<double>(ora - inizio).count();
             if (fatta > lancio.limiteUscita) {

@@ -161,7 +161,8 @@ avvio)
     # A start that keeps failing is verifica's own error, after a few tries;
     # one that exec refuses leaves no process behind, case after case. The
     # processes of a user are bounded for a user other than root: the test
-    # runs as nobody, on one processor, so that verifica has one worker.
+    # runs as nobody, on one processor, so that verifica has one worker
+    # (and, sanitized, with no leak check, whose thread would not start).
     if [ "$(id -u)" != 0 ]; then
         echo "$prova: skipped, it needs root to run as nobody"
         exit 0
@@ -177,7 +178,7 @@ avvio)
         limite=$1
         shift
         taskset -c "$processore" setpriv --reuid=65534 --regid=65534 --clear-groups -- \
-            prlimit --nproc="$limite" -- env PATH="$lavoro/percorso" "$verifica" "$@"
+            prlimit --nproc="$limite" -- env PATH="$lavoro/percorso" ASAN_OPTIONS=detect_leaks=0 "$verifica" "$@"
     }
     esegui 1 comeNessuno 6 tabelline "$lavoro/testo" --casi="$lavoro/casi"
     riga "0 casi su 200 superati"
