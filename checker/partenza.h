@@ -36,6 +36,8 @@ struct Partenza {
     // terminal of the session.
     int terminale = -1;
     std::vector<int> ignorati;
+    // Descriptors of the caller that the program keeps, beside the three.
+    std::vector<int> conservati;
     // Bytes; 0 leaves the caller's own limit.
     rlim_t pila = 0;
     rlim_t memoria = 0;

@@ -59,6 +59,9 @@ __attribute__((no_sanitize("address"))) int prepara(const PartenzaPronta& pronta
         else if (flussi[i] == i ? fcntl(i, F_SETFD, 0) != 0 : dup2(flussi[i], i) < 0)
             return passo = 3, errno;
     }
+    for (int conservato : partenza.conservati)
+        if (fcntl(conservato, F_SETFD, 0) != 0)
+            return passo = 3, errno;
     if (!partenza.cartella.empty() && chdir(partenza.cartella.c_str()) != 0)
         return passo = 4, errno;
     // Nothing of the caller's own signal handling reaches the program.

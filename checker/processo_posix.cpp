@@ -417,6 +417,17 @@ Esecuzione esegui(const Lancio& lancio)
 {
     Esecuzione esecuzione;
     Partenza partenza;
+    int notizie[2] = {-1, -1};
+    // Closed on every return.
+    struct Chiusura {
+        int* descrittori;
+        ~Chiusura()
+        {
+            for (int i = 0; i < 2; i++)
+                if (descrittori[i] >= 0)
+                    close(descrittori[i]);
+        }
+    } chiusura{notizie};
     partenza.gruppo = Partenza::Gruppo::sessione;
     partenza.cartella = lancio.cartella;
     partenza.file = rlim_t{64} << 20;
@@ -430,8 +441,16 @@ Esecuzione esegui(const Lancio& lancio)
         std::error_code errore;
         const std::string programma = fs::weakly_canonical(lancio.eseguibile, errore).string();
         const std::string cartella = fs::weakly_canonical(lancio.cartella, errore).string();
+        // bubblewrap tells on this pipe that the program started: a failure
+        // before is its own, not the program's.
+        if (pipe2(notizie, O_CLOEXEC) != 0) {
+            esecuzione.guasto = true;
+            esecuzione.causa = std::string("non si crea una pipe: ") + std::strerror(errno);
+            return esecuzione;
+        }
+        partenza.conservati = {notizie[1]};
         partenza.parole = {sicuro.bwrap, "--die-with-parent", "--unshare-pid", "--ro-bind", "/", "/",
-                           "--dev", "/dev", "--proc", "/proc"};
+                           "--dev", "/dev", "--proc", "/proc", "--json-status-fd", std::to_string(notizie[1])};
         // Run by root, bubblewrap would leave the program root's powers,
         // above every permission.
         if (geteuid() == 0)
@@ -515,6 +534,11 @@ Esecuzione esegui(const Lancio& lancio)
     }
     const pid_t figlio = avviato.pid;
     const auto inizio = Orologio::now();
+    if (notizie[1] >= 0) {
+        close(notizie[1]);
+        notizie[1] = -1;
+        nonBloccante(notizie[0]);
+    }
     if (uscita[1] >= 0)
         close(uscita[1]);
     close(errori[1]);
@@ -693,6 +717,19 @@ Esecuzione esegui(const Lancio& lancio)
     // The program's own and its descendants' once waited for, and those it
     // left running, as last measured.
     esecuzione.cpu = std::max(cpu, secondi(uso.ru_utime) + secondi(uso.ru_stime));
+    if (!ucciso && sicuro.disponibile) {
+        std::string detto;
+        char blocco[4096];
+        for (ssize_t letti; (letti = read(notizie[0], blocco, sizeof blocco)) > 0;)
+            detto.append(blocco, static_cast<std::size_t>(letti));
+        if (detto.find("\"child-pid\"") == std::string::npos) {
+            esecuzione.guasto = true;
+            const std::string perche = esecuzione.errori.substr(0, 500);
+            esecuzione.causa =
+                "bubblewrap non avvia il programma: " + perche.substr(0, perche.find_last_not_of('\n') + 1);
+            return esecuzione;
+        }
+    }
     if (!ucciso) {
         // bubblewrap tells a death by signal n as the status 128 + n.
         const bool perSegnale = WIFSIGNALED(stato) || (sicuro.disponibile && WIFEXITED(stato) &&

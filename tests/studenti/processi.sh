@@ -270,6 +270,23 @@ senza_recinto)
     esegui 0 env PATH="$lavoro/percorso" "$verifica" tabelline "$studenti/studente_tabelline"
     uguale senza_recinto.txt
     ;;
+recinto_guasto)
+    # A bubblewrap that fails before it starts the program is verifica's own
+    # failure, no verdict.
+    mkdir "$lavoro/percorso"
+    cat >"$lavoro/percorso/bwrap" <<'FINE'
+#!/bin/sh
+for ultimo; do :; done
+[ "$ultimo" = true ] && exit 0
+echo "bwrap: una prova che fallisce" >&2
+exit 1
+FINE
+    chmod +x "$lavoro/percorso/bwrap"
+    esegui 2 env PATH="$lavoro/percorso:$PATH" "$verifica" tabelline "$studenti/studente_tabelline" --caso=uno_uno
+    [ ! -s "$lavoro/uscita" ] || fallisci "a verdict: $(cat "$lavoro/uscita")"
+    grep -qxF "verifica: bubblewrap non avvia il programma: bwrap: una prova che fallisce" "$lavoro/errori" ||
+        fallisci "not told: $(cat "$lavoro/errori")"
+    ;;
 usr1)
     esegui 1 "$verifica" tabelline "$studenti/processi_usr1" --caso=uno_uno
     riga "uno_uno: il programma si è interrotto: segnale dell'utente 1 (SIGUSR1)"
