@@ -56,6 +56,18 @@ nessuno() {
     fallisci "processes left behind: $(ps -o pid=,args= -p "$(echo $rimasti | tr ' ' ',')")"
 }
 
+# perNessuno PROGRAM: verifica, its cases and PROGRAM copied where the user
+# nobody reaches them (the build may lie in a folder closed to others), in
+# $lavoro/bin, all of $lavoro given to nobody.
+perNessuno() {
+    mkdir -p "$lavoro/bin"
+    cp "$verifica" "$lavoro/bin/verifica"
+    cp -r "$(dirname "$verifica")/casi" "$lavoro/bin/casi"
+    cp "$1" "$lavoro/bin/programma"
+    chown -R 65534:65534 "$lavoro"
+    chmod 755 "$lavoro"
+}
+
 vuota() {
     [ -z "$(ls -A "$1")" ] || fallisci "$1 is not empty: $(ls -A "$1")"
 }
@@ -137,11 +149,9 @@ cartella_temporanea)
     programma="$studenti/processi_chiusa"
     if [ "$(id -u)" = 0 ]; then
         # root removes a locked folder anyway: the test runs as nobody.
-        cp "$programma" "$lavoro/programma"
-        programma="$lavoro/programma"
-        chown -R 65534:65534 "$lavoro"
-        chmod 755 "$lavoro"
-        esegui 0 setpriv --reuid=65534 --regid=65534 --clear-groups -- "$verifica" tabelline "$programma"
+        perNessuno "$programma"
+        esegui 0 setpriv --reuid=65534 --regid=65534 --clear-groups -- "$lavoro/bin/verifica" tabelline \
+            "$lavoro/bin/programma"
     else
         esegui 0 "$verifica" tabelline "$programma"
     fi
@@ -171,19 +181,18 @@ avvio)
     printf 'non è un programma\n' >"$lavoro/testo"
     chmod 644 "$lavoro/testo"
     mkdir "$lavoro/percorso"
-    chown -R 65534:65534 "$lavoro"
-    chmod 755 "$lavoro"
+    perNessuno "$studenti/studente_tabelline"
     processore=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*\([0-9]*\).*/\1/p' /proc/self/status)
     comeNessuno() {
         limite=$1
         shift
         taskset -c "$processore" setpriv --reuid=65534 --regid=65534 --clear-groups -- \
-            prlimit --nproc="$limite" -- env PATH="$lavoro/percorso" ASAN_OPTIONS=detect_leaks=0 "$verifica" "$@"
+            prlimit --nproc="$limite" -- env PATH="$lavoro/percorso" ASAN_OPTIONS=detect_leaks=0 "$lavoro/bin/verifica" "$@"
     }
     esegui 1 comeNessuno 6 tabelline "$lavoro/testo" --casi="$lavoro/casi"
     riga "0 casi su 200 superati"
     riga "uno_uno_199: il programma non si avvia: non è un file eseguibile"
-    esegui 2 comeNessuno 2 tabelline "$studenti/studente_tabelline" --casi="$lavoro/casi"
+    esegui 2 comeNessuno 2 tabelline "$lavoro/bin/programma" --casi="$lavoro/casi"
     [ ! -s "$lavoro/uscita" ] || fallisci "a verdict on a program that never started: $(cat "$lavoro/uscita")"
     grep -qF "verifica: non si avvia il programma (vfork: " "$lavoro/errori" || fallisci "not told: $(cat "$lavoro/errori")"
     ;;
