@@ -481,8 +481,11 @@ Esecuzione esegui(const Lancio& lancio)
         partenza.ambiente.emplace_back("TERM=xterm");
 
     // A line longer than a terminal takes goes on a pipe, and with it the
-    // whole case.
+    // whole case; so does the byte that the terminal takes for its end of
+    // input.
     const bool suTerminale = std::all_of(lancio.pezzi.begin(), lancio.pezzi.end(), [](const std::string& pezzo) {
+        if (pezzo.find(fineDaTastiera) != std::string::npos)
+            return false;
         std::size_t inizio = 0;
         for (std::size_t fine; (fine = pezzo.find('\n', inizio)) != std::string::npos; inizio = fine + 1)
             if (fine - inizio > rigaDelTerminale)

@@ -18,7 +18,7 @@ foreach(pausa GIUSTA AVANZO NESSUNA)
     target_compile_definitions(pausa_${nome} PRIVATE PAUSA=${pausa})
 endforeach()
 set(prove avvio pausa domanda un_processore nipote sottofondo interruzione ingresso_chiuso cartella_temporanea memoria senza_term
-    terminale segnali scrittore formato_windows muto mille imbroglio senza_recinto recinto_guasto usr1 riga)
+    terminale segnali scrittore formato_windows muto mille imbroglio senza_recinto recinto_guasto byte_speciali usr1 riga)
 foreach(prova ${prove})
     add_test(NAME verifica.${prova}
              COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/processi.sh $<TARGET_FILE:verifica> $<TARGET_FILE_DIR:processi_calcolo>

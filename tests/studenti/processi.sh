@@ -296,6 +296,22 @@ FINE
     grep -qxF "verifica: bubblewrap non avvia il programma: bwrap: una prova che fallisce" "$lavoro/errori" ||
         fallisci "not told: $(cat "$lavoro/errori")"
     ;;
+byte_speciali)
+    # A NUL or a Ctrl-D in an answer is a byte of the answer, as through a
+    # pipe, not a key of the terminal's.
+    mkdir "$lavoro/casi"
+    for byte in 00 04; do
+        cat <<FINE
+--caso=byte_$byte
+--ingresso=1\\x$byte\\n1\\n
+--uscita=______________________________________\n\nPROGRAMMA CHE STAMPA LE TABELLINE\n______________________________________\n\nInserire un numero intero N: Inserire un numero intero K: 
+--stato=1
+FINE
+    done >"$lavoro/casi/tabelline.casi"
+    esegui 0 "$verifica" tabelline "$studenti/studente_tabelline" --casi="$lavoro/casi"
+    riga "byte_00: superato"
+    riga "byte_04: superato"
+    ;;
 usr1)
     esegui 1 "$verifica" tabelline "$studenti/processi_usr1" --caso=uno_uno
     riga "uno_uno: il programma si è interrotto: segnale dell'utente 1 (SIGUSR1)"
