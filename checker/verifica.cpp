@@ -32,7 +32,7 @@ const char* const uso =
     "uso: verifica <programma> <eseguibile> [opzioni] [-- argomenti]\n"
     "  --elenco                elenca i casi del programma\n"
     "  --caso=NOME             esegue solo il caso NOME (anche più volte)\n"
-    "  --tempo=SECONDI         il tempo concesso a ogni caso (10)\n"
+    "  --tempo=SECONDI         il tempo di calcolo concesso a ogni caso (10)\n"
     "  --tutti                 conta anche i casi lasciati al programmatore\n"
     "  --formato=testo|json    il formato del resoconto (testo)\n"
     "  --casi=CARTELLA         i casi di CARTELLA/<programma>.casi\n"
