@@ -1,12 +1,13 @@
 // processo_posix.cpp - a run of a student's program on a POSIX system: started
 // by the shared starter (partenza.h) in a session of its own, inside
-// bubblewrap where it is installed (the cases, the checker's folder and the
+// bubblewrap where it is installed (recinto.h: the cases, the checker's folder and the
 // homes out of sight, nothing writable but its own folder, every descendant
 // ended with it), at a pseudo-terminal with the terminal's rules for its
 // standard input and output and a pipe for its standard error, each line
 // of input given once the program waits for it.
 #include "processo.h"
 #include "partenza.h"
+#include "recinto.h"
 
 #include <algorithm>
 #include <atomic>
@@ -205,114 +206,6 @@ void guarda(pid_t processo, Sguardo& sguardo, int profondita = 0)
     }
 }
 
-// bubblewrap, found on the PATH and tried once: it may be there and not work
-// (user namespaces refused).
-struct Recinto {
-    bool disponibile = false;
-    std::string bwrap;
-};
-
-std::string sulPercorso(const std::string& nome)
-{
-    const char* percorso = std::getenv("PATH");
-    std::istringstream cartelle(percorso != nullptr ? percorso : "");
-    for (std::string cartella; std::getline(cartelle, cartella, ':');) {
-        const std::string file = (cartella.empty() ? "." : cartella) + "/" + nome;
-        if (access(file.c_str(), X_OK) == 0)
-            return file;
-    }
-    return "";
-}
-
-int attendi(pid_t figlio)
-{
-    int stato = 0;
-    while (waitpid(figlio, &stato, 0) < 0 && errno == EINTR) {
-    }
-    return stato;
-}
-
-const Recinto& recinto()
-{
-    static const Recinto trovato = [] {
-        Recinto recinto;
-        recinto.bwrap = sulPercorso("bwrap");
-        if (recinto.bwrap.empty())
-            return recinto;
-        const int nulla = open("/dev/null", O_RDWR | O_CLOEXEC);
-        Partenza prova;
-        prova.parole = {recinto.bwrap, "--die-with-parent", "--unshare-pid", "--ro-bind", "/", "/",
-                        "--dev",       "/dev",              "--proc",        "/proc",    "true"};
-        prova.flussi[0] = prova.flussi[1] = prova.flussi[2] = nulla;
-        const PartenzaPronta pronta(prova);
-        const Avviato avviato = avvia(pronta);
-        close(nulla);
-        recinto.disponibile = avviato.riuscito() && attendi(avviato.pid) == 0;
-        return recinto;
-    }();
-    return trovato;
-}
-
-// The folders out of the program's sight: those asked, the homes, the
-// temporary folders (the other cases'), each that exists and is not inside
-// another.
-std::vector<std::string> daNascondere(const Lancio& lancio)
-{
-    std::vector<std::string> candidate = lancio.nascoste;
-    for (const char* variabile : {"HOME", "TMPDIR"})
-        if (const char* valore = std::getenv(variabile); valore != nullptr && *valore != '\0')
-            candidate.emplace_back(valore);
-    for (const char* fissa : {"/home", "/root", "/tmp", "/var/tmp", "/run/user"})
-        candidate.emplace_back(fissa);
-    std::vector<fs::path> cartelle;
-    for (const std::string& candidata : candidate) {
-        std::error_code errore;
-        const fs::path cartella = fs::canonical(candidata, errore);
-        if (!errore && fs::is_directory(cartella, errore) && cartella != "/")
-            cartelle.push_back(cartella);
-    }
-    auto dentro = [](const fs::path& interna, const fs::path& esterna) {
-        auto [fine, _] = std::mismatch(esterna.begin(), esterna.end(), interna.begin(), interna.end());
-        return fine == esterna.end();
-    };
-    std::vector<std::string> scelte;
-    for (const fs::path& cartella : cartelle) {
-        const bool coperta = std::any_of(cartelle.begin(), cartelle.end(), [&](const fs::path& altra) {
-            return altra != cartella && dentro(cartella, altra);
-        });
-        if (!coperta && std::find(scelte.begin(), scelte.end(), cartella.string()) == scelte.end())
-            scelte.push_back(cartella.string());
-    }
-    return scelte;
-}
-
-// The folders between a hidden folder and percorso, outermost first.
-std::vector<std::string> tappeNascoste(const std::string& percorso, const std::vector<std::string>& nascoste)
-{
-    std::vector<std::string> tappe;
-    for (fs::path tappa = fs::path(percorso).parent_path(); tappa.has_relative_path(); tappa = tappa.parent_path()) {
-        if (std::find(nascoste.begin(), nascoste.end(), tappa.string()) != nascoste.end()) {
-            std::reverse(tappe.begin(), tappe.end());
-            return tappe;
-        }
-        tappe.push_back(tappa.string());
-    }
-    return {};
-}
-
-// What exec would say of the file, asked before the sandbox runs it: its exec
-// would run a file of no known format as a shell script.
-int eseguibile(const std::string& programma)
-{
-    if (access(programma.c_str(), X_OK) != 0)
-        return errno;
-    std::ifstream file(programma, std::ios::binary);
-    char inizio[4] = {};
-    file.read(inizio, sizeof inizio);
-    const std::string testa(inizio, static_cast<std::size_t>(file.gcount()));
-    return testa == "\x7f" "ELF" || testa.compare(0, 2, "#!") == 0 ? 0 : ENOEXEC;
-}
-
 std::string causaDiExec(int errore)
 {
     return errore == EACCES    ? "non è un file eseguibile"
@@ -438,9 +331,6 @@ Esecuzione esegui(const Lancio& lancio)
             esecuzione.causa = causaDiExec(errore);
             return esecuzione;
         }
-        std::error_code errore;
-        const std::string programma = fs::weakly_canonical(lancio.eseguibile, errore).string();
-        const std::string cartella = fs::weakly_canonical(lancio.cartella, errore).string();
         // bubblewrap tells on this pipe that the program started: a failure
         // before is its own, not the program's.
         if (pipe2(notizie, O_CLOEXEC) != 0) {
@@ -449,24 +339,7 @@ Esecuzione esegui(const Lancio& lancio)
             return esecuzione;
         }
         partenza.conservati = {notizie[1]};
-        partenza.parole = {sicuro.bwrap, "--die-with-parent", "--unshare-pid", "--ro-bind", "/", "/",
-                           "--dev", "/dev", "--proc", "/proc", "--json-status-fd", std::to_string(notizie[1])};
-        // Run by root, bubblewrap would leave the program root's powers,
-        // above every permission.
-        if (geteuid() == 0)
-            partenza.parole.insert(partenza.parole.end(), {"--cap-drop", "ALL"});
-        const std::vector<std::string> nascoste = daNascondere(lancio);
-        for (const std::string& nascosta : nascoste)
-            partenza.parole.insert(partenza.parole.end(), {"--perms", "0555", "--tmpfs", nascosta});
-        // The folders on the way to the program and to its own folder, made
-        // in a hidden one, are not writable either.
-        for (const std::string& dove : {programma, cartella})
-            for (const std::string& tappa : tappeNascoste(dove, nascoste))
-                partenza.parole.insert(partenza.parole.end(), {"--perms", "0555", "--dir", tappa});
-        partenza.parole.insert(partenza.parole.end(), {"--ro-bind", programma, programma, "--bind", cartella,
-                                                       cartella, "--chdir", cartella, "--", programma});
-        // bubblewrap's own memory is the program's too: its limit on the
-        // address space stays the program's, and bubblewrap needs little.
+        partenza.parole = nelRecinto(sicuro, lancio.eseguibile, lancio.cartella, lancio.nascoste, notizie[1]);
     } else
         partenza.parole = {lancio.eseguibile};
     partenza.parole.insert(partenza.parole.end(), lancio.argomenti.begin(), lancio.argomenti.end());
