@@ -1,10 +1,10 @@
 // processo_posix.cpp - a run of a student's program on a POSIX system: started
 // by the shared starter (partenza.h) in a session of its own, inside
-// bubblewrap where it is installed (recinto.h: the cases, the checker's folder and the
-// homes out of sight, nothing writable but its own folder, every descendant
-// ended with it), at a pseudo-terminal with the terminal's rules for its
-// standard input and output and a pipe for its standard error, each line
-// of input given once the program waits for it.
+// bubblewrap where it is installed (recinto.h: the cases, the checker's
+// folder and the homes out of sight, nothing writable but its own folder,
+// every descendant ended with it), at a pseudo-terminal with the terminal's
+// rules for its standard input and output and a pipe for its standard
+// error, each line of input given once the program waits for it.
 #include "processo.h"
 #include "partenza.h"
 #include "recinto.h"
