@@ -1,6 +1,8 @@
 // caso.cpp - one case: its folder made, the program run on its input, and
 // the run judged by how it ended, by its output, its status and its files.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -48,7 +50,7 @@ std::vector<std::string> pezziDiIngresso(const std::string& ingresso, bool tutto
     if (ingresso.empty())
         return pezzi;
     if (tuttoInsieme)
-        return {ingresso};
+        return {ingresso.back() == '\n' ? ingresso : ingresso + '\n'};
     std::size_t inizio = 0;
     while (inizio < ingresso.size()) {
         std::size_t fine = ingresso.find('\n', inizio);
@@ -56,6 +58,9 @@ std::vector<std::string> pezziDiIngresso(const std::string& ingresso, bool tutto
         pezzi.push_back(ingresso.substr(inizio, fine - inizio));
         inizio = fine;
     }
+    // Each answer ends as a keyboard ends it, the last one too.
+    if (pezzi.back().back() != '\n')
+        pezzi.back() += '\n';
     return pezzi;
 }
 
@@ -75,7 +80,11 @@ Esecuzione lancia(const Opzioni& opzioni, const dati::Caso& caso, const std::str
     lancio.secondi = opzioni.tempo;
     lancio.limiteUscita = limiteUscita(caso);
     lancio.memoria = opzioni.memoria;
-    return esegui(lancio);
+    lancio.nascoste = opzioni.nascoste;
+    Esecuzione esecuzione = esegui(lancio);
+    if (esecuzione.guasto)
+        throw std::runtime_error(esecuzione.causa);
+    return esecuzione;
 }
 
 std::string inizioDelFile(const fs::path& percorso, std::size_t quanti)
@@ -90,10 +99,8 @@ std::string inizioDelFile(const fs::path& percorso, std::size_t quanti)
 fs::path preparaCartella(const dati::Caso& caso, std::string& problema)
 {
     const std::string base = cartellaTemporanea();
-    if (base.empty()) {
-        problema = "non si crea una cartella temporanea";
-        return {};
-    }
+    if (base.empty())
+        throw std::runtime_error(std::string("non si crea una cartella temporanea: ") + std::strerror(errno));
     try {
         dati::preparaCartella(caso, base);
     } catch (const dati::ErroreDati& e) {
@@ -122,9 +129,9 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
 
     std::string problema;
     const fs::path cartella = preparaCartella(caso, problema);
-    if (cartella.empty() || !problema.empty()) {
-        fallisce("non_avviato", problema);
-        return risultato;
+    if (!problema.empty()) {
+        rimuoviCartella(cartella.string());
+        throw std::runtime_error(problema);
     }
     const Esecuzione esecuzione = lancia(opzioni, caso, caso.ingresso, cartella);
     if (esecuzione.erroreDellaVerifica) {
@@ -144,7 +151,7 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             }
         return date;
     };
-    risultato.righeDate = dateFinA(esecuzione.uscita.size());
+    risultato.righeDate = esecuzione.date;
 
     using Fine = Esecuzione::Fine;
     const std::string secondi = [&] {
@@ -216,8 +223,31 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             risultato.conDifferenza = true;
             fallisce("uscita_diversa", "uscita diversa alla riga " + std::to_string(differenza.riga) +
                                            ", colonna " + std::to_string(differenza.colonna));
-            risultato.righeDate = dateFinA(confronto.dove);
+            // Where the output ended early, every line given by its end.
+            risultato.righeDate =
+                confronto.dove >= esecuzione.uscita.size() ? esecuzione.date : dateFinA(confronto.dove);
             suggerisciSullaDifferenza(caso, esecuzione, confronto, risultato);
+        }
+        // A pause at the end waits for a key: the program, having taken all
+        // its answers, must have waited for more before it ended.
+        const std::string& invito = dati::invitoPausa;
+        const bool pausaAllaFine = caso.uscita.size() >= invito.size() &&
+                                   caso.uscita.compare(caso.uscita.size() - invito.size(), invito.size(), invito) == 0;
+        if (pausaAllaFine && esecuzione.attesaNota && !esecuzione.attesoAllaFine) {
+            fallisce("pausa_non_attesa", "la pausa non ha atteso un tasto: il programma è finito senza aspettarlo");
+            risultato.suggerimenti.push_back(
+                "scanf lascia nell'ingresso l'a capo che chiude la risposta, e un getchar() subito dopo lo "
+                "prende come se fosse il tasto; prima della pausa si scarta il resto della riga, per esempio "
+                "con while (getchar() != '\\n');");
+        }
+        // At a terminal, each answer follows the question that asks for it.
+        if (esecuzione.rispostaSenzaDomanda > 0) {
+            fallisce("risposta_senza_domanda", "il programma ha aspettato la riga di risposta " +
+                                                   std::to_string(esecuzione.rispostaSenzaDomanda) +
+                                                   " senza mostrare prima la sua domanda");
+            risultato.suggerimenti.push_back(
+                "un formato come scanf(\"%d\\n\") o scanf(\"%d \") dopo il numero salta l'a capo e aspetta "
+                "altro testo: la domanda seguente compare solo dopo la risposta seguente; basta scanf(\"%d\")");
         }
         if (!caso.statoLibero || opzioni.tutti) {
             if (esecuzione.stato != caso.stato) {
@@ -256,8 +286,7 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
             }
         }
     }
-    std::error_code errore;
-    fs::remove_all(cartella, errore);
+    rimuoviCartella(cartella.string());
 
     if (!risultato.superato) {
         for (std::size_t i = 0; i < risultato.righeDate && i < pezzi.size(); i++)

@@ -20,6 +20,9 @@ struct Lancio {
     std::size_t limiteUscita = 0;
     // Megabytes of memory; 0 leaves it free.
     std::size_t memoria = 0;
+    // Folders the program may not see (the cases, the checker's own); where
+    // the system can, it writes nothing outside its folder either.
+    std::vector<std::string> nascoste;
 };
 
 struct Esecuzione {
@@ -46,9 +49,41 @@ struct Esecuzione {
     // A start that failed for a cause of the system, not of the program:
     // no verdict on the program, but the checker's own error.
     bool erroreDellaVerifica = false;
+    // Where the system tells when a program waits for its input: whether
+    // it was seen waiting once it had taken all of it (and was then given
+    // the end of it).
+    bool attesaNota = false;
+    bool attesoAllaFine = false;
+    // Where the program runs at a terminal: the first line of input (from
+    // 1) that it waited for without having written anything since the
+    // line before, so without a question to answer; 0 for none.
+    std::size_t rispostaSenzaDomanda = 0;
+    // The checker could not start the program, again and again: its own
+    // failure (causa), not a verdict on the program.
+    bool guasto = false;
 };
 
 Esecuzione esegui(const Lancio& lancio);
+
+// Whether a program can be kept from the cases and from the files outside
+// its folder (recinto) on this system; the report notes it when not.
+bool recintoDisponibile();
+
+// From now on Ctrl-C, TERM and HUP (on Windows, Ctrl-C and Ctrl-Break) end
+// every program running and every one about to start; interrotto() then
+// holds, and terminaComeInterrotto() ends the checker as the signal would.
+// Also from now on, every descendant of a program ends with its case.
+void sorvegliaInterruzioni();
+bool interrotto();
+[[noreturn]] void terminaComeInterrotto();
+
+// A run's time is up: its own computation, with its descendants', has used
+// the seconds allowed, or it has waited as long for something that does not
+// come; past three times the seconds it is stopped whatever it did.
+inline bool tempoScaduto(const Lancio& lancio, double durata, double cpu)
+{
+    return cpu >= lancio.secondi || durata - cpu >= lancio.secondi || durata >= 3 * lancio.secondi;
+}
 
 // Whether a running program is to be stopped now, and why: too much output,
 // or its time is up.

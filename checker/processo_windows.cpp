@@ -627,3 +627,35 @@ Esecuzione esegui(const Lancio& lancio)
     CloseHandle(lavoro);
     return esecuzione;
 }
+
+// What the POSIX side does and this one does not yet: plain stand-ins.
+
+void controllaCartellaTemporanea() {}
+
+void rimuoviCartella(const std::string& cartella)
+{
+    std::error_code errore;
+    std::filesystem::remove_all(cartella, errore);
+}
+
+unsigned processoriLiberi()
+{
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+bool recintoDisponibile()
+{
+    return true;
+}
+
+void sorvegliaInterruzioni() {}
+
+bool interrotto()
+{
+    return false;
+}
+
+void terminaComeInterrotto()
+{
+    std::exit(3);
+}

@@ -447,6 +447,9 @@ void scriviResocontoTesto(const Opzioni& opzioni, const std::vector<Risultato>& 
             resoconto << '\n';
         }
     }
+    if (!recintoDisponibile())
+        resoconto << "nota: su questo sistema i programmi non sono tenuti lontani dai casi: un programma avrebbe "
+                     "potuto leggere le uscite attese (manca bubblewrap, il comando bwrap)\n";
     // What the signs of the report mean, told once.
     if (conRisposte)
         resoconto << "«...»: una risposta data al programma, dove la si scrive sullo schermo; poi viene Invio\n";

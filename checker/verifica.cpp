@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,7 +36,7 @@ const char* const uso =
     "     verifica <programma> <soluzione> --registra=INGRESSI --casi-registrati=FILE\n"
     "  --elenco                elenca i casi del programma\n"
     "  --caso=NOME             esegue solo il caso NOME (anche più volte)\n"
-    "  --tempo=SECONDI         il tempo concesso a ogni caso (10)\n"
+    "  --tempo=SECONDI         il tempo di calcolo concesso a ogni caso (10)\n"
     "  --tutti                 conta anche i casi lasciati al programmatore\n"
     "  --formato=testo|json|junit|gradescope\n"
     "                          il formato del resoconto (testo)\n"
@@ -246,12 +248,23 @@ std::vector<dati::Caso> leggiTuttiICasi(const Opzioni& opzioni)
     }
 }
 
-int verifica(const Opzioni& opzioni)
+int verifica(Opzioni opzioni)
 {
-    if (!opzioni.registra.empty())
+    if (!opzioni.registra.empty()) {
+        controllaCartellaTemporanea();
         return registraCasi(opzioni);
+    }
+    const std::vector<dati::Caso> tutti = leggiTuttiICasi(opzioni);
+    // The cases hidden from the programs, and the checker's own folder too,
+    // unless the system's programs are there beside it.
+    opzioni.nascoste.push_back(fs::absolute(fileDeiCasi(opzioni)).parent_path().string());
+    if (!opzioni.casiAggiunti.empty())
+        opzioni.nascoste.push_back(fs::absolute(opzioni.casiAggiunti).string());
+    const std::string qui = cartellaEseguibile();
+    if (qui.compare(0, 5, "/usr/") != 0 && qui.compare(0, 5, "/bin") != 0)
+        opzioni.nascoste.push_back(qui);
     std::vector<dati::Caso> scelti;
-    for (const dati::Caso& caso : leggiTuttiICasi(opzioni)) {
+    for (const dati::Caso& caso : tutti) {
         if (caso.soloPosix && suWindows())
             continue;
         if (opzioni.soloCasi.empty() ||
@@ -266,6 +279,7 @@ int verifica(const Opzioni& opzioni)
             std::cout << caso.nome << (caso.libero ? " (informativo)" : "") << '\n';
         return 0;
     }
+    controllaCartellaTemporanea();
     if (!opzioni.classe.empty())
         return verificaClasse(opzioni, scelti);
     controllaConsegna(opzioni.eseguibile);
@@ -296,19 +310,36 @@ int verifica(const Opzioni& opzioni)
 
 void inParallelo(std::size_t quanti, const std::function<void(std::size_t)>& lavoro)
 {
+    // No more at once than there are processors free: a case's time is its
+    // own computation's. The first failure of the checker's own ends the
+    // run, and so does an interruption, which ends every running program.
     std::atomic<std::size_t> prossimo{0};
+    std::mutex guasti;
+    std::exception_ptr guasto;
     auto lavora = [&] {
-        for (std::size_t i; (i = prossimo++) < quanti;)
-            lavoro(i);
+        for (std::size_t i; !interrotto() && (i = prossimo++) < quanti;) {
+            try {
+                lavoro(i);
+            } catch (...) {
+                std::lock_guard<std::mutex> chiave(guasti);
+                if (!guasto)
+                    guasto = std::current_exception();
+                prossimo = quanti;
+            }
+        }
     };
+    sorvegliaInterruzioni();
     std::vector<std::thread> lavoratori;
-    const std::size_t processori = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t insieme = std::min<std::size_t>(processori, quanti);
+    const std::size_t insieme = std::min<std::size_t>(processoriLiberi(), quanti);
     for (std::size_t i = 1; i < insieme; i++)
         lavoratori.emplace_back(lavora);
     lavora();
     for (std::thread& lavoratore : lavoratori)
         lavoratore.join();
+    if (interrotto())
+        terminaComeInterrotto();
+    if (guasto)
+        std::rethrow_exception(guasto);
 }
 
 bool contato(const Opzioni& opzioni, const Risultato& risultato)

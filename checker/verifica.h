@@ -53,6 +53,8 @@ struct Opzioni {
     std::string colore = "auto";
     bool tuttoInsieme = false;
     std::size_t memoria = 512;
+    // Out of the programs' sight: the folder of the cases, the checker's own.
+    std::vector<std::string> nascoste;
 };
 
 // Where an output differs, on the screen as the student sees it: each answer

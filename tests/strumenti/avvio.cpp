@@ -1,4 +1,6 @@
-// avvio.cpp - the one place where the test tools start a program.
+// avvio.cpp - where the test tools start a program: through the starter they
+// share with the checker (partenza.h), or, on a pseudo-terminal, through
+// forkpty and the same set-up in the child.
 #include "avvio.h"
 
 #include <cerrno>
@@ -15,6 +17,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "partenza.h"
 #include "strumenti.h"
 
 namespace fs = std::filesystem;
@@ -42,28 +45,21 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-// Everything the child needs, made before the fork: after it, the child only
-// makes system calls.
+// Everything the child needs, made before it exists: in it, system calls only.
 struct Preparato {
     const Avvio& avvio;
-    std::vector<std::string> parole;
-    std::vector<char*> argomenti;
-    int descrittori[3] = {-1, -1, -1}; // dup2'ed onto 0, 1, 2
-    bool chiudi[3] = {false, false, false};
+    Partenza partenza;
 };
 
-// A descriptor of the tool, closed on exec, and above the standard three, so
-// that no dup2 onto them overwrites another.
+// A descriptor of the tool, closed on exec, and above the standard three.
 int delloStrumento(int descrittore)
 {
     if (descrittore < 0)
         errore(std::string("cannot prepare a stream of the program: ") + std::strerror(errno));
-    fcntl(descrittore, F_SETFD, FD_CLOEXEC);
-    if (descrittore > 2)
-        return descrittore;
-    int sopra = fcntl(descrittore, F_DUPFD_CLOEXEC, 3);
-    close(descrittore);
-    return delloStrumento(sopra);
+    const int sopra = sopraIStandard(descrittore);
+    if (sopra < 0)
+        errore(std::string("cannot prepare a stream of the program: ") + std::strerror(errno));
+    return sopra;
 }
 
 void aggiungiNonBloccante(int descrittore)
@@ -73,49 +69,13 @@ void aggiungiNonBloccante(int descrittore)
         errore("cannot make a stream non-blocking");
 }
 
-void limita(int risorsa, rlim_t valore)
-{
-    rlimit limite = {valore, valore};
-    setrlimit(risorsa, &limite);
-}
-
-// The program's side of the start, in the child.
+// The program's side of the start, in a child made by fork.
 [[noreturn]] void eseguiFiglio(const Preparato& preparato)
 {
-    const Avvio& avvio = preparato.avvio;
-    if (avvio.terminale.presente && avvio.terminale.nonBloccante)
+    if (preparato.avvio.terminale.presente && preparato.avvio.terminale.nonBloccante)
         fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
-    for (int i = 0; i < 3; i++) {
-        if (preparato.descrittori[i] >= 0 && dup2(preparato.descrittori[i], i) < 0)
-            _exit(127);
-        if (preparato.chiudi[i])
-            close(i);
-    }
-    if (!avvio.cartella.empty() && chdir(avvio.cartella.c_str()) != 0)
-        _exit(127);
-    // Nothing of the tool's own signal handling reaches the program.
-    for (int segnale = 1; segnale < NSIG; segnale++) {
-        if (segnale != SIGKILL && segnale != SIGSTOP)
-            signal(segnale, SIG_DFL);
-    }
-    for (int segnale : avvio.ignorati)
-        signal(segnale, SIG_IGN);
-    sigset_t tutti;
-    sigfillset(&tutti);
-    sigprocmask(SIG_UNBLOCK, &tutti, nullptr);
-    limita(RLIMIT_CORE, 0);
-    // The address space last: little of it may be left for anything after.
-    if (avvio.file != 0)
-        limita(RLIMIT_FSIZE, avvio.file);
-    if (avvio.pila != 0)
-        limita(RLIMIT_STACK, avvio.pila);
-    if (avvio.memoria != 0)
-        limita(RLIMIT_AS, avvio.memoria);
-    if (!avvio.emulatore.empty())
-        execvp(preparato.argomenti[0], preparato.argomenti.data());
-    else
-        execv(preparato.argomenti[0], preparato.argomenti.data());
-    _exit(127);
+    const PartenzaPronta pronta(preparato.partenza);
+    avviaNelFiglio(pronta);
 }
 
 volatile std::sig_atomic_t primoPianoChiesto = 0;
@@ -225,28 +185,32 @@ char statoDi(pid_t processo)
 Processo::Processo(const Avvio& avvio)
 {
     const bool conTerminale = avvio.terminale.presente;
-    Preparato preparato{avvio, {}, {}};
+    Preparato preparato{avvio, {}};
+    Partenza& partenza = preparato.partenza;
     eseguibile = fs::weakly_canonical(fs::absolute(avvio.programma)).string();
     if (!avvio.emulatore.empty())
-        preparato.parole.push_back(avvio.emulatore);
-    preparato.parole.insert(preparato.parole.end(), avvio.tramite.begin(), avvio.tramite.end());
-    preparato.parole.push_back(fs::absolute(avvio.programma).string());
-    preparato.parole.insert(preparato.parole.end(), avvio.dopo.begin(), avvio.dopo.end());
-    for (std::string& parola : preparato.parole)
-        preparato.argomenti.push_back(parola.data());
-    preparato.argomenti.push_back(nullptr);
+        partenza.parole.push_back(avvio.emulatore);
+    partenza.parole.insert(partenza.parole.end(), avvio.tramite.begin(), avvio.tramite.end());
+    partenza.parole.push_back(fs::absolute(avvio.programma).string());
+    partenza.parole.insert(partenza.parole.end(), avvio.dopo.begin(), avvio.dopo.end());
+    partenza.cercaNelPath = !avvio.emulatore.empty();
+    partenza.cartella = avvio.cartella;
+    partenza.ignorati = avvio.ignorati;
+    partenza.pila = avvio.pila;
+    partenza.memoria = avvio.memoria;
+    partenza.file = avvio.file;
 
     // Every descriptor made here: the leader of a job closes them all.
     std::vector<int> fatti;
     const Flusso* flussi[3] = {&avvio.ingresso, &avvio.uscita, &avvio.errori};
     for (int i = 0; i < 3; i++) {
         const Flusso& flusso = *flussi[i];
-        int& suo = preparato.descrittori[i];
+        int suo = -1;
         switch (flusso.tipo) {
         case Flusso::Tipo::ereditato:
             break;
         case Flusso::Tipo::chiuso:
-            preparato.chiudi[i] = true;
+            partenza.flussi[i] = -1;
             break;
         case Flusso::Tipo::file:
             suo = delloStrumento(i == 0 ? open(flusso.percorso.c_str(), O_RDONLY)
@@ -268,8 +232,10 @@ Processo::Processo(const Avvio& avvio)
             break;
         }
         }
-        if (suo >= 0)
+        if (suo >= 0) {
+            partenza.flussi[i] = suo;
             fatti.push_back(suo);
+        }
         if (tubi[i] >= 0)
             fatti.push_back(tubi[i]);
     }
@@ -287,18 +253,29 @@ Processo::Processo(const Avvio& avvio)
     winsize dimensioni{};
     dimensioni.ws_row = avvio.terminale.righe;
     dimensioni.ws_col = avvio.terminale.colonne;
-    figlio = conTerminale ? forkpty(&terminale, nullptr, nullptr, &dimensioni) : fork();
-    if (figlio < 0)
-        errore("cannot start the program");
-    if (figlio == 0) {
-        if (restoLetto >= 0)
-            guidaSessione(preparato, fatti, resto[1]);
-        eseguiFiglio(preparato);
+    if (conTerminale) {
+        figlio = forkpty(&terminale, nullptr, nullptr, &dimensioni);
+        if (figlio < 0)
+            errore("cannot start the program");
+        if (figlio == 0) {
+            if (restoLetto >= 0)
+                guidaSessione(preparato, fatti, resto[1]);
+            eseguiFiglio(preparato);
+        }
+    } else {
+        const PartenzaPronta pronta(partenza);
+        const Avviato avviato = avvia(pronta);
+        if (!avviato.riuscito() && std::strcmp(avviato.passo, "exec") != 0)
+            errore("cannot start the program: " + avviato.descrivi());
+        // A program that exec cannot load ends as a shell tells it: status 127.
+        figlio = avviato.pid;
+        raccolto = !avviato.riuscito();
+        esito.stato = raccolto ? 127 << 8 : 0;
     }
     programma = figlio;
-    for (int suo : preparato.descrittori) {
-        if (suo >= 0)
-            close(suo);
+    for (int i = 0; i < 3; i++) {
+        if (partenza.flussi[i] != i && partenza.flussi[i] >= 0)
+            close(partenza.flussi[i]);
     }
     if (resto[1] >= 0)
         close(resto[1]);
@@ -349,9 +326,10 @@ void Processo::uccidi()
 {
     // The process groups the program leads, or its job and the session
     // (where an emulator's own processes are too), then the child itself.
-    kill(-programma, SIGKILL);
-    kill(-figlio, SIGKILL);
-    kill(figlio, SIGKILL);
+    if (figlio <= 0)
+        return;
+    terminaGruppo(programma);
+    terminaGruppo(figlio);
     while (waitpid(figlio, &esito.stato, 0) < 0 && errno == EINTR) {
     }
     raccolto = true;

@@ -1,7 +1,8 @@
 /* grafico_vendite as a student writes it in plain C: printf, scanf, and
    system("clear") with no fflush before it, so that through a pipe the
-   clear comes before the text still in the buffer. Built with one of
-   these, it has a fault:
+   clear would come before the text still in the buffer; at a terminal
+   the text is flushed at each newline. Built with one of these, it has a
+   fault:
      MESI_CORRETTI  "2 mesi fa" where the exercise writes "2 mese fa"
      TITOLO         a title of its own after the clear
      SALUTO         a greeting after the pause

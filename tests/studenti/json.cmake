@@ -83,7 +83,10 @@ set(valori
     "tabelline|${CICLO}|--caso=uno_uno|--tempo=1" "risultati,0,esito" "tempo_scaduto"
     "tabelline|${CRLF}|--caso=uno_uno" "risultati,0,differenza,riga_prima" "null"
     "tabelline|${CRLF}|--caso=uno_uno" "risultati,0,differenza,riga" 1
-    "tabelline|${CRLF}|--caso=uno_uno" "risultati,0,righe_date" 2
+    # At the first line, before any question: no answer given yet.
+    "tabelline|${CRLF}|--caso=uno_uno" "risultati,0,righe_date" 0
+    # An output that ends after its one answer was taken.
+    "piccolo|${PICCOLO}|--casi=${CASI_PICCOLI}|--caso=virgola|--|punteggio" "risultati,0,righe_date" 1
     "tabelline|${CRLF}|--caso=uno_uno" "tutti" OFF
     "tabelline|${CRLF}|--caso=uno_uno|--tutti" "tutti" ON
     "piccolo|${PICCOLO}|--casi=${CASI_PICCOLI}|--caso=errori|--|byte_ff" "risultati,0,errori" "\\xff"
