@@ -155,7 +155,8 @@ static void prima(void)
         fclose(file);
 #elif COMPORTAMENTO == MEMORIA
     size_t quanta = (size_t)700 << 20;
-    char* molta = malloc(quanta);
+    /* Kept in a volatile pointer, which no compiler may leave out. */
+    char* volatile molta = malloc(quanta);
     if (molta == NULL)
         exit(3);
     memset(molta, 1, quanta);
