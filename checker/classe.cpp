@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "verifica.h"
+#include "testo.h"
 #include "sistema.h"
 
 namespace fs = std::filesystem;
@@ -237,12 +238,9 @@ std::string perHtml(const std::string& testo)
         for (std::size_t j = 1; j < lunghezza; j++)
             if (i + j >= testo.size() || (static_cast<unsigned char>(testo[i + j]) >> 6) != 2)
                 lunghezza = 0;
-        if (lunghezza == 0 || (byte < 0x20 && byte != '\n' && byte != '\t')) {
-            const char* cifre = "0123456789abcdef";
-            risultato += "\\x";
-            risultato += cifre[byte >> 4];
-            risultato += cifre[byte & 15];
-        } else if (lunghezza > 1) {
+        if (lunghezza == 0 || (byte < 0x20 && byte != '\n' && byte != '\t'))
+            risultato += dati::visibile(std::string(1, testo[i]));
+        else if (lunghezza > 1) {
             risultato += testo.substr(i, lunghezza);
             i += lunghezza - 1;
         } else if (byte == '&')

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "verifica.h"
+#include "testo.h"
 
 namespace {
 
@@ -27,12 +28,9 @@ std::string perXml(const std::string& testo)
         case '"': risultato += "&quot;"; break;
         case '\'': risultato += "&apos;"; break;
         default:
-            if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-                const char* cifre = "0123456789abcdef";
-                risultato += "\\x";
-                risultato += cifre[byte >> 4];
-                risultato += cifre[byte & 15];
-            } else
+            if (byte < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                risultato += dati::visibile(std::string(1, c));
+            else
                 risultato += c;
         }
     }
