@@ -27,3 +27,6 @@ endforeach()
 # One processor each: a case's time is its own computation, and its
 # neighbours' must not slow it; verifica's stop waits for its cases.
 set_tests_properties(verifica.un_processore verifica.interruzione PROPERTIES RUN_SERIAL ON)
+# The processes of the user nobody bounded: any other test that runs as
+# nobody at the same time takes some of them.
+set_tests_properties(verifica.avvio PROPERTIES RUN_SERIAL ON)
