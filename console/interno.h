@@ -177,8 +177,8 @@ float chiediReale(BufferIngresso& ingresso, BufferUscita& uscita, const char* fo
 const char* causaDiErrore(int numero);
 void scriviRigaDiErrore(const char* cosa, const char* causa);
 
-// The platform's side, one definition in posix.cpp or in windows.cpp, each
-// keeping its state in console.sistema.
+// The platform's side, one definition in posix.cpp, windows.cpp or web.cpp,
+// each keeping its state in console.sistema.
 
 // The console made ready for the program's texts, before its first line;
 // given back as it was at the end (a window opened for the program alone
@@ -193,6 +193,16 @@ bool scriviStandard(void* verso, const char* testo, std::size_t quanti);
 
 // The program's name, as the error line shows it.
 void nomeProgramma(char* nome, std::size_t dimensione);
+
+#if !defined(_WIN32)
+// The pause's one key, where no command of the system waits for it (the
+// pause itself is programma.cpp's): the terminal made ready for a single key,
+// false when standard input is none; the key read, or the end of input or a
+// failed read told to the buffer; the terminal given back as it was.
+bool preparaTasto();
+void leggiTasto(BufferIngresso& ingresso);
+void rilasciaTasto();
+#endif
 
 }
 

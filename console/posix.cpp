@@ -178,6 +178,21 @@ void rimuoviGestori()
         sigaction(segnaliDellaPausa[i], &sistema.azioniPrima[i], nullptr);
 }
 
+// Without ICANON the terminal hands its end-of-input key (Ctrl-D, unless its
+// settings name another) over as a byte; the one-key settings may reuse its
+// slot for VMIN, so it is looked up in those from before the pause.
+bool tastoDiFine(char tasto)
+{
+    const cc_t fine = sistema.terminalePrima.c_cc[VEOF];
+#if defined(_POSIX_VDISABLE)
+    if (fine == _POSIX_VDISABLE)
+        return false;
+#endif
+    return static_cast<cc_t>(tasto) == fine;
+}
+
+}
+
 // The terminal set to give single key presses, without Enter and without
 // echo, before the invitation is written: a key pressed once the invitation
 // shows is never lost to the change. TCSAFLUSH drops what was typed before.
@@ -208,19 +223,6 @@ bool preparaTasto()
     return true;
 }
 
-// Without ICANON the terminal hands its end-of-input key (Ctrl-D, unless its
-// settings name another) over as a byte; the one-key settings may reuse its
-// slot for VMIN, so it is looked up in those from before the pause.
-bool tastoDiFine(char tasto)
-{
-    const cc_t fine = sistema.terminalePrima.c_cc[VEOF];
-#if defined(_POSIX_VDISABLE)
-    if (fine == _POSIX_VDISABLE)
-        return false;
-#endif
-    return static_cast<cc_t>(tasto) == fine;
-}
-
 // One key; the end of input, typed or met, or a read error, kept in the
 // input buffer as its own reads keep them.
 void leggiTasto(BufferIngresso& ingresso)
@@ -246,8 +248,6 @@ void rilasciaTasto()
     restituisciTerminale(TCSAFLUSH);
     rimuoviGestori();
     bloccaSegnali(false, prima);
-}
-
 }
 
 // A standard stream that was closed when the program started is kept closed
@@ -331,30 +331,6 @@ void pulisciSchermo()
     }
     if (stato.uscitaSuTerminale)
         svuotaUscita();
-}
-
-void pausa()
-{
-    using namespace dettaglio;
-    BufferIngresso& ingresso = console.ingresso;
-    const bool aperto = ingressoAperto(ingresso);
-    const bool terminale = aperto && preparaTasto();
-
-    scriviTesto("Premere un tasto per continuare . . . ");
-    svuotaUscita();
-    if (terminale) {
-        leggiTasto(ingresso);
-        rilasciaTasto();
-    } else if (aperto) {
-        prendiCarattere(ingresso);
-    }
-    scriviCarattere('\n');
-    // Input that cannot be read ends the program as the end of input ends it
-    // at a question.
-    if (ingresso.errore != 0)
-        terminaProgramma(1);
-    svuotaUscita();
-    console.ultimaLaPausa = true;
 }
 
 #endif

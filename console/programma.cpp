@@ -131,3 +131,32 @@ void terminaProgramma(int stato)
     dettaglio::concludi();
     std::_Exit(stato);
 }
+
+#if !defined(_WIN32)
+// The pause where the system has no command for it: the invitation, then one
+// key at a terminal, or the next character of a file or a pipe; none once the
+// input has ended.
+void pausa()
+{
+    using namespace dettaglio;
+    BufferIngresso& ingresso = console.ingresso;
+    const bool aperto = ingressoAperto(ingresso);
+    const bool terminale = aperto && preparaTasto();
+
+    scriviTesto("Premere un tasto per continuare . . . ");
+    svuotaUscita();
+    if (terminale) {
+        leggiTasto(ingresso);
+        rilasciaTasto();
+    } else if (aperto) {
+        prendiCarattere(ingresso);
+    }
+    scriviCarattere('\n');
+    // Input that cannot be read ends the program as the end of input ends it
+    // at a question.
+    if (ingresso.errore != 0)
+        terminaProgramma(1);
+    svuotaUscita();
+    console.ultimaLaPausa = true;
+}
+#endif

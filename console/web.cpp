@@ -41,22 +41,31 @@ namespace {
 // while it edits no line.
 constexpr char tastoDiFine = '\x04';
 
+}
+
+// At a terminal, the page's, the pause takes one key as it is typed.
+bool preparaTasto()
+{
+    return isatty(STDIN_FILENO) != 0;
+}
+
 // One key; the end of input, typed or met, or a read error, kept in the
 // buffer as its own reads keep them.
-void leggiTasto()
+void leggiTasto(BufferIngresso& ingresso)
 {
     char tasto;
     unTasto(1);
     const ssize_t letti = read(STDIN_FILENO, &tasto, 1);
     unTasto(0);
     if (letti == 0 || (letti == 1 && tasto == tastoDiFine)) {
-        segnaFineIngresso(console.ingresso);
+        segnaFineIngresso(ingresso);
     } else if (letti < 0) {
-        segnaErroreIngresso(console.ingresso, errno);
+        segnaErroreIngresso(ingresso, errno);
     }
 }
 
-}
+// The page edits its line again by itself once the key is read.
+void rilasciaTasto() {}
 
 void preparaSistema() {}
 
@@ -113,27 +122,5 @@ void pulisciSchermo()
     svuotaUscita();
 }
 
-void pausa()
-{
-    using namespace dettaglio;
-    BufferIngresso& ingresso = console.ingresso;
-    const bool aperto = ingressoAperto(ingresso);
-    const bool terminale = aperto && isatty(STDIN_FILENO);
-
-    scriviTesto("Premere un tasto per continuare . . . ");
-    svuotaUscita();
-    if (terminale) {
-        leggiTasto();
-    } else if (aperto) {
-        prendiCarattere(ingresso);
-    }
-    scriviCarattere('\n');
-    // Input that cannot be read ends the program as the end of input ends it
-    // at a question.
-    if (ingresso.errore != 0)
-        terminaProgramma(1);
-    svuotaUscita();
-    console.ultimaLaPausa = true;
-}
 
 #endif
