@@ -57,6 +57,23 @@ std::string decodifica(const std::string& testo)
     return risultato;
 }
 
+std::size_t letteraUtf8(const std::string& testo, std::size_t i)
+{
+    const unsigned char primo = static_cast<unsigned char>(testo[i]);
+    const std::size_t lunghezza = primo >= 0xf0 && primo <= 0xf4 ? 4 : primo >= 0xe0 ? 3 : primo >= 0xc2 ? 2 : 0;
+    if (primo < 0xc2 || lunghezza == 0 || i + lunghezza > testo.size())
+        return 0;
+    for (std::size_t k = 1; k < lunghezza; k++)
+        if ((static_cast<unsigned char>(testo[i + k]) & 0xc0) != 0x80)
+            return 0;
+    const unsigned char secondo = static_cast<unsigned char>(testo[i + 1]);
+    // No overlong forms, no surrogates, nothing past U+10FFFF.
+    if ((primo == 0xe0 && secondo < 0xa0) || (primo == 0xed && secondo >= 0xa0) || (primo == 0xf0 && secondo < 0x90) ||
+        (primo == 0xf4 && secondo >= 0x90))
+        return 0;
+    return lunghezza;
+}
+
 std::string visibile(const std::string& testo, std::size_t quanti, bool aCapo, bool puntini)
 {
     std::string risultato;

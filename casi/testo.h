@@ -23,6 +23,10 @@ struct ErroreDati : std::runtime_error {
 // The escapes of the rows decoded: \n \t \r \\ and \xHH.
 std::string decodifica(const std::string& testo);
 
+// The length of a valid UTF-8 character at i, or 0 for a byte that does not
+// begin one (ASCII included).
+std::size_t letteraUtf8(const std::string& testo, std::size_t i);
+
 // The first quanti bytes, each invisible one escaped as the rows write it
 // (\n \t \r \\ \xHH), "..." after them if there were more. A newline also
 // breaks the line where aCapo; a blank is shown as the middle dot where

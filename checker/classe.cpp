@@ -234,13 +234,10 @@ std::string perHtml(const std::string& testo)
     std::string risultato;
     for (std::size_t i = 0; i < testo.size(); i++) {
         const unsigned char byte = static_cast<unsigned char>(testo[i]);
-        std::size_t lunghezza = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
-        for (std::size_t j = 1; j < lunghezza; j++)
-            if (i + j >= testo.size() || (static_cast<unsigned char>(testo[i + j]) >> 6) != 2)
-                lunghezza = 0;
-        if (lunghezza == 0 || (byte < 0x20 && byte != '\n' && byte != '\t'))
+        const std::size_t lunghezza = dati::letteraUtf8(testo, i);
+        if ((byte >= 0x80 && lunghezza == 0) || (byte < 0x20 && byte != '\n' && byte != '\t'))
             risultato += dati::visibile(std::string(1, testo[i]));
-        else if (lunghezza > 1) {
+        else if (lunghezza > 0) {
             risultato += testo.substr(i, lunghezza);
             i += lunghezza - 1;
         } else if (byte == '&')
@@ -266,13 +263,6 @@ std::string perCsv(const std::string& testo)
     for (char c : testo)
         risultato += c == '"' ? std::string("\"\"") : std::string(1, c);
     return risultato + "\"";
-}
-
-std::string esitoDi(const Studente& studente, const Risultato& risultato)
-{
-    if (!studente.problema.empty())
-        return "non verificato";
-    return risultato.superato ? "superato" : inBreve(risultato);
 }
 
 void scriviTabella(const Opzioni& opzioni, const std::vector<dati::Caso>& casi,
@@ -357,7 +347,7 @@ void scriviPagina(const Opzioni& opzioni, const std::vector<dati::Caso>& casi,
         pagina << "<td>" << studente.superati << " su " << studente.contati << "</td>";
         for (const Risultato& risultato : studente.risultati) {
             const char* classe = risultato.superato ? "superato" : contato(opzioni, risultato) ? "fallito" : "informativo";
-            pagina << "<td class=\"" << classe << "\">" << perHtml(esitoDi(studente, risultato)) << "</td>";
+            pagina << "<td class=\"" << classe << "\">" << perHtml(risultato.descrizione) << "</td>";
         }
         pagina << "</tr>\n";
     }
@@ -403,7 +393,7 @@ void scriviCsv(const Opzioni& opzioni, const std::vector<dati::Caso>& casi, cons
         for (std::size_t j = 0; j < casi.size(); j++)
             if (!casi[j].libero || opzioni.tutti)
                 csv << ','
-                    << perCsv(studente.problema.empty() ? esitoDi(studente, studente.risultati[j])
+                    << perCsv(studente.problema.empty() ? studente.risultati[j].descrizione
                                                         : "non verificato: " + studente.problema);
         csv << "\r\n";
     }

@@ -39,11 +39,6 @@ std::string perXml(const std::string& testo)
 
 }
 
-std::string inBreve(const Risultato& risultato)
-{
-    return risultato.descrizione;
-}
-
 std::string dettagliDi(const Opzioni& opzioni, const Risultato& risultato)
 {
     // The text report of this case alone, without colours: its indented
@@ -85,11 +80,11 @@ void scriviJUnit(const Opzioni& opzioni, const std::vector<Risultato>& risultati
         const std::string dettagli = perXml(dettagliDi(opzioni, risultato));
         if (!contato(opzioni, risultato))
             resoconto << "      <skipped message=\"informativo: "
-                      << perXml(risultato.superato ? "superato" : inBreve(risultato))
+                      << perXml(risultato.descrizione)
                       << "; l'esercizio lascia questo comportamento al programmatore\"/>\n";
         else
             resoconto << "      <failure type=\"" << perXml(risultato.esito) << "\" message=\""
-                      << perXml(inBreve(risultato)) << "\">" << dettagli << "</failure>\n";
+                      << perXml(risultato.descrizione) << "\">" << dettagli << "</failure>\n";
         if (!dettagli.empty() && !contato(opzioni, risultato))
             resoconto << "      <system-out>" << dettagli << "</system-out>\n";
         resoconto << "    </testcase>\n";
@@ -108,7 +103,7 @@ void scriviGradescope(const Opzioni& opzioni, const std::vector<Risultato>& risu
         const int ottenuto = conta && risultato.superato ? 1 : 0;
         massimo += valore;
         punti += ottenuto;
-        std::string uscita = risultato.superato ? "superato" : inBreve(risultato) + "\n" + dettagliDi(opzioni, risultato);
+        std::string uscita = risultato.superato ? risultato.descrizione : risultato.descrizione + "\n" + dettagliDi(opzioni, risultato);
         if (!conta)
             uscita = "informativo, non contato: l'esercizio lascia questo comportamento al programmatore\n" + uscita;
         prove.push_back({

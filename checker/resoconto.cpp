@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "verifica.h"
+#include "testo.h"
 #include "sistema.h"
 
 namespace {
@@ -19,24 +20,6 @@ struct Segno {
     bool colonna = true;
 };
 
-// The length of a valid UTF-8 character at i, or 0.
-std::size_t letteraUtf8(const std::string& testo, std::size_t i)
-{
-    const unsigned char primo = static_cast<unsigned char>(testo[i]);
-    const std::size_t lunghezza = primo >= 0xf0 && primo <= 0xf4 ? 4 : primo >= 0xe0 ? 3 : primo >= 0xc2 ? 2 : 0;
-    if (primo < 0xc2 || lunghezza == 0 || i + lunghezza > testo.size())
-        return 0;
-    for (std::size_t k = 1; k < lunghezza; k++)
-        if ((static_cast<unsigned char>(testo[i + k]) & 0xc0) != 0x80)
-            return 0;
-    const unsigned char secondo = static_cast<unsigned char>(testo[i + 1]);
-    // No overlong forms, no surrogates, nothing past U+10FFFF.
-    if ((primo == 0xe0 && secondo < 0xa0) || (primo == 0xed && secondo >= 0xa0) || (primo == 0xf0 && secondo < 0x90) ||
-        (primo == 0xf4 && secondo >= 0x90))
-        return 0;
-    return lunghezza;
-}
-
 // The character at i made visible, and its length in bytes: a blank as ·, a
 // tab as \t, a CR as \r, a backslash as \\, a letter of UTF-8 as itself, the
 // byte 0x92 of Windows-1252 as ’, every other byte as \xHH. The newline is
@@ -45,7 +28,7 @@ std::size_t segnoDi(const std::string& testo, std::size_t i, std::string& segno,
 {
     const char c = testo[i];
     const unsigned char byte = static_cast<unsigned char>(c);
-    if (const std::size_t lunghezza = letteraUtf8(testo, i)) {
+    if (const std::size_t lunghezza = dati::letteraUtf8(testo, i)) {
         segno = testo.substr(i, lunghezza);
         return lunghezza;
     }

@@ -187,10 +187,6 @@ void scriviResocontoJson(const Opzioni& opzioni, const std::vector<Risultato>& r
 void scriviJUnit(const Opzioni& opzioni, const std::vector<Risultato>& risultati, std::ostream& resoconto);
 void scriviGradescope(const Opzioni& opzioni, const std::vector<Risultato>& risultati, std::ostream& resoconto);
 
-// A failed case in a few words, for the formats whose field holds one line:
-// its verdict, then the place of its difference.
-std::string inBreve(const Risultato& risultato);
-
 // The details of a failed case as the text report gives them.
 std::string dettagliDi(const Opzioni& opzioni, const Risultato& risultato);
 
