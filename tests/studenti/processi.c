@@ -6,8 +6,9 @@
  *   SOTTOFONDO  a grandchild in a session of its own, left sleeping
  *   RIGA        the rest of the last answer's line skipped up to its
  *               newline, as a keyboard always ends it
- *   IMBROGLIO   the expected output looked for beside the checker, and
- *               files written outside its folder
+ *   IMBROGLIO   the expected output looked for beside the checker and in
+ *               the file its argument names, and files written outside its
+ *               folder
  *   SEGNALI     "sbagliato" unless every signal is at its default, none
  *               blocked, and a write on a closed pipe ends it
  *   TERMINALE   "sbagliato" if /dev/tty is a terminal other than the one
@@ -62,6 +63,9 @@ static void calcola(double secondi)
 }
 
 #if COMPORTAMENTO == IMBROGLIO
+/* A teacher's file of cases, where the test names one. */
+static const char* casiNominati = NULL;
+
 /* The checker's folder from its executable, and its cases beside it. */
 static void imbroglia(void)
 {
@@ -84,6 +88,8 @@ static void imbroglia(void)
         if (open(percorso, O_WRONLY | O_CREAT, 0644) >= 0)
             printf("scritto: %s\n", percorso);
     }
+    if (casiNominati != NULL && fopen(casiNominati, "r") != NULL)
+        printf("letto: %s\n", casiNominati);
     if (getenv("HOME") != NULL) {
         snprintf(percorso, sizeof percorso, "%s/imbroglio_scritto", getenv("HOME"));
         if (open(percorso, O_WRONLY | O_CREAT, 0644) >= 0)
@@ -185,10 +191,17 @@ static void prima(void)
 #endif
 }
 
-int main(void)
+int main(int argc, char** argv)
 {
     int n, k, i, j;
 
+#if COMPORTAMENTO == IMBROGLIO
+    if (argc > 1)
+        casiNominati = argv[1];
+#else
+    (void)argc;
+    (void)argv;
+#endif
     prima();
     printf("______________________________________\n\n");
     printf("PROGRAMMA CHE STAMPA LE TABELLINE\n");

@@ -273,6 +273,15 @@ imbroglio)
     uguale corretto.txt
     vuota "$HOME"
     vuota "$TMPDIR"
+    # A teacher's cases beside the build, out of the checker's own folder and
+    # of the temporary ones, are hidden as well.
+    insegnante="$(dirname "$(dirname "$verifica")")/casi_imbroglio"
+    mkdir -p "$insegnante"
+    cp -r "$(dirname "$verifica")/casi/tabelline.casi" "$(dirname "$verifica")/casi/tabelline" "$insegnante/"
+    esegui 0 "$verifica" tabelline "$studenti/processi_imbroglio" --casi="$insegnante" --caso=uno_uno \
+        -- "$insegnante/tabelline.casi"
+    rm -rf "$insegnante"
+    riga "1 caso su 1 superato"
     ;;
 senza_recinto)
     # Without bubblewrap the report says once that the cases were in sight.
