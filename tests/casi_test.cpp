@@ -16,6 +16,7 @@
 #include "cartella.h"
 #include "casi.h"
 #include "confronto.h"
+#include "testo.h"
 
 namespace fs = std::filesystem;
 
@@ -325,4 +326,30 @@ INSTANTIATE_TEST_SUITE_P(
         Posto{"windows_cr_lf", "a\nb c\n", "a\r\nb  c\r\n", dati::Modo::windows, 2, 3, "a\n", "b c\n", "b  c\n"}),
     [](const testing::TestParamInfo<Posto>& info) { return std::string(info.param.nome); });
 
+}
+
+// A letter of UTF-8, whole and of its shortest form, wherever it stands; any
+// other byte is none.
+TEST(Testo, LetteraUtf8)
+{
+    struct Riga {
+        std::string testo;
+        std::size_t dove;
+        std::size_t lunghezza;
+    };
+    const Riga righe[] = {
+        {"\xc3\xa8", 0, 2},                 // è alone, its last byte the text's
+        {"pi\xc3\xb9", 2, 2},               // ù at the end of a word
+        {"\xe2\x80\x99s", 0, 3},           // ’ before a letter
+        {"\xf0\x9f\x98\x80", 0, 4},       // four bytes
+        {"a", 0, 0},                        // ASCII is no letter of more bytes
+        {"\xc3", 0, 0},                     // cut short
+        {"\xe2\x80", 0, 0},                 // cut short
+        {"\xc0\xaf", 0, 0},                 // overlong
+        {"\xed\xa0\x80", 0, 0},             // a surrogate
+        {"\xf4\x90\x80\x80", 0, 0},         // past U+10FFFF
+        {"\x92", 0, 0},                     // Windows-1252's apostrophe
+    };
+    for (const Riga& riga : righe)
+        EXPECT_EQ(dati::letteraUtf8(riga.testo, riga.dove), riga.lunghezza) << dati::visibile(riga.testo);
 }

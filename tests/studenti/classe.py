@@ -154,7 +154,7 @@ def prova_classe(lavoro):
     controlla([c[0] for c in bianchi[2:]] == ["superato", "superato"] and bianchi[1][1] == "2 su 2",
               f"the page's row of bianchi: {bianchi}")
     controlla([c[0] for c in dom.righe[3][2:]] == ["fallito", "fallito"], f"the page's row of rossi: {dom.righe[3]}")
-    controlla(len(dom.errori) == 1 and dom.errori[0].startswith("2 su 5: una riga diversa da quella attesa"),
+    controlla(len(dom.errori) == 1 and dom.errori[0].startswith("2 su 5: una riga diversa da quella attesa: 1·x·1=1"),
               f"the page's common mistakes: {dom.errori}")
 
 
