@@ -113,7 +113,7 @@ int prendiCarattere(BufferIngresso& ingresso);
 // An output buffer that hands its bytes to destinazione.
 void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione, void* verso);
 
-void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori);
+void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list& valori);
 
 // The console's state
 

@@ -153,6 +153,17 @@ inline char* aggiungiIntero(char* posizione, long long numero)
     return aggiungiCifre(posizione, grandezza);
 }
 
+// %2d: a one-digit number after a blank, any other as %d writes it.
+inline char* aggiungiCampoDiDue(char* posizione, int numero)
+{
+    if (numero >= 0 && numero < 10) {
+        posizione[0] = ' ';
+        posizione[1] = static_cast<char>('0' + numero);
+        return posizione + 2;
+    }
+    return aggiungiIntero(posizione, numero);
+}
+
 // Two decimals of a real, rounded to the nearest, halfway to even. The
 // short way, faster for the scores (bench/README.md), for a single-precision
 // real not too large: its hundredfold is exact in a double, and rounding
@@ -182,16 +193,17 @@ char* aggiungiReale(char* posizione, double reale)
 
 namespace {
 
-// The one loop of every formatted output, inlined into each of its callers,
-// so that the values of console.h's calls are taken where va_start left
-// them, with no call between (bench/README.md).
-[[gnu::always_inline]] inline void formatta(BufferUscita& uscita, const char* formato, std::va_list valori)
+// Every format, from testo on, whatever the room left in the buffer: the
+// literal text in runs, the placeholders one by one, the buffer emptied
+// whenever it fills. The values are taken where the caller left them;
+// formato is the whole format, for the error.
+[[gnu::always_inline]] inline void formattaOgniCaso(BufferUscita& uscita, const char* formato, const char* testo,
+                                                   std::va_list& valori)
 {
     // The writing position and the end of the free space stay in locals, so
     // that they can stay in registers while the literal text is copied.
     char* posizione = uscita.posizione;
     char* limite = uscita.fine;
-    const char* testo = formato;
     while (*testo != '\0') {
         if (*testo != '%') {
             // A short literal, as most are, byte by byte as it is looked at,
@@ -222,9 +234,7 @@ namespace {
             continue;
         }
         // The compiler has matched each value to its placeholder; what is
-        // left to refuse here is a directive the console does not know. The
-        // int of %d and %2d is written in 32 bits, the long long of %lld in
-        // 64 (bench/README.md).
+        // left to refuse here is a directive the console does not know.
         const char tipo = testo[1];
         if (tipo == 'd') {
             if (limite - posizione < spazioIntero) {
@@ -238,14 +248,7 @@ namespace {
                 posizione = faiSpazio(uscita, posizione, spazioIntero);
                 limite = uscita.fine;
             }
-            const int numero = va_arg(valori, int);
-            if (numero >= 0 && numero < 10) {
-                posizione[0] = ' ';
-                posizione[1] = static_cast<char>('0' + numero);
-                posizione += 2;
-            } else {
-                posizione = aggiungiIntero(posizione, numero);
-            }
+            posizione = aggiungiCampoDiDue(posizione, va_arg(valori, int));
             testo += 3;
         } else if (tipo == 'l' && testo[2] == 'l' && testo[3] == 'd') {
             if (limite - posizione < spazioIntero) {
@@ -273,11 +276,73 @@ namespace {
     uscita.posizione = posizione;
 }
 
+// The same, out of line, for where the short way below stops: its callers
+// keep only the few registers the short way takes.
+[[gnu::noinline]] void formattaIlResto(BufferUscita& uscita, const char* formato, const char* testo,
+                                       std::va_list& valori)
+{
+    formattaOgniCaso(uscita, formato, testo, valori);
 }
 
-void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list valori)
+// The most one step of the short way writes: a run of literal text of up to
+// 16 bytes, then an integer.
+constexpr std::ptrdiff_t passoMassimo = 16 + spazioIntero;
+
+// The short way, for a text with values, as scriviTesto writes them: short
+// runs of literal text and the numbers after them, a run and its
+// placeholder a step, with one room check a step. Anything else (a longer
+// run, a word, a real without its room, the buffer nearly full) goes on
+// from where it stands through formattaIlResto. Inlined into scriviTesto, so
+// that the values are taken where va_start left them (bench/README.md).
+[[gnu::always_inline]] inline void formatta(BufferUscita& uscita, const char* formato, std::va_list& valori)
 {
-    formatta(uscita, formato, valori);
+    char* posizione = uscita.posizione;
+    const char* testo = formato;
+    while (uscita.fine - posizione >= passoMassimo) {
+        char carattere = *testo;
+        if (carattere != '%') {
+            // The run of literal text, copied as it is looked at.
+            int copiati = 0;
+            while (carattere != '%' && carattere != '\0' && copiati < 16) {
+                posizione[copiati] = carattere;
+                carattere = testo[++copiati];
+            }
+            posizione += copiati;
+            testo += copiati;
+            if (carattere == '\0') {
+                uscita.posizione = posizione;
+                return;
+            }
+            if (carattere != '%')
+                break;
+        }
+        const char tipo = testo[1];
+        if (tipo == 'l' && testo[2] == 'l' && testo[3] == 'd') {
+            posizione = aggiungiIntero(posizione, va_arg(valori, long long));
+            testo += 4;
+        } else if (tipo == 'd') {
+            posizione = aggiungiIntero(posizione, va_arg(valori, int));
+            testo += 2;
+        } else if (tipo == '2' && testo[2] == 'd') {
+            posizione = aggiungiCampoDiDue(posizione, va_arg(valori, int));
+            testo += 3;
+        } else if (tipo == '.' && testo[2] == '2' && testo[3] == 'f' && uscita.fine - posizione >= spazioReale) {
+            posizione = aggiungiReale(posizione, va_arg(valori, double));
+            testo += 4;
+        } else {
+            break;
+        }
+    }
+    uscita.posizione = posizione;
+    formattaIlResto(uscita, formato, testo, valori);
+}
+
+}
+
+// A prompt, mostly text: every format the one way.
+void scriviTesto(BufferUscita& uscita, const char* formato, std::va_list& valori)
+{
+    formattaOgniCaso(uscita, formato, formato, valori);
 }
 
 }
@@ -294,7 +359,9 @@ void scriviRiga(const char* formato, ...)
 {
     std::va_list valori;
     va_start(valori, formato);
-    dettaglio::formatta(dettaglio::console.uscita, formato, valori);
+    // A line is mostly text, a title's or a menu's: the one way, which
+    // hands a long run to the C library.
+    dettaglio::formattaOgniCaso(dettaglio::console.uscita, formato, formato, valori);
     va_end(valori);
     scriviCarattere('\n');
 }

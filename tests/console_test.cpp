@@ -467,13 +467,16 @@ class FormatoErrato : public testing::TestWithParam<const char*> {};
 TEST_P(FormatoErrato, EndsTheProgramNamingTheFormat)
 {
     const char* formato = GetParam();
-    EXPECT_DEATH(testo(formato, 7, 8), std::string("^formato non valido: ") + formato + "\n$");
+    const std::string errore = std::string("^formato non valido: ") + formato + "\n$";
+    EXPECT_DEATH(testo(formato, 7, 8), errore);
+    EXPECT_DEATH(scriviTesto(formato, 7, 8), errore);
 }
 
 // Each takes at most the two integers it is given before the directive the
 // console refuses.
 const char* const formatiErrati[] = {
-    "%x", "%d %x %d", "%2x", "%5d", "%ld", "%lx", "%2lld", "%", "%l", "%ll", "%d%lf",
+    "%x", "%d %x %d", "%2x", "%5d", "%ld", "%lx", "%2lld", "%", "%l", "%ll", "%d%lf", "%.2", "%.2d",
+    "0123456789abcdefg%x", "%d0123456789abcdefg%", "abc%",
 };
 
 INSTANTIATE_TEST_SUITE_P(Casi, FormatoErrato, testing::ValuesIn(formatiErrati));
@@ -517,15 +520,83 @@ TEST(Testo, KeepsAWordLongerThanTheBuffer)
     EXPECT_EQ(testo("<%s>", parola.c_str()), "<" + parola + ">");
 }
 
+// Standard output's own buffer into a string, for as long as it lives:
+// what scriviTesto and scriviCarattere write there, and the largest block
+// handed on at once, which no write past the buffer's end may make larger
+// than the buffer.
+struct UscitaStandard {
+    std::string testo;
+    std::size_t bloccoMassimo = 0;
+    dettaglio::BufferUscita& buffer = dettaglio::uscitaStandard;
+    const dettaglio::BufferUscita::Destinazione destinazione = buffer.destinazione;
+
+    static bool verso(void* uscita, const char* testo, std::size_t quanti)
+    {
+        UscitaStandard& questa = *static_cast<UscitaStandard*>(uscita);
+        questa.bloccoMassimo = std::max(questa.bloccoMassimo, quanti);
+        questa.testo.append(testo, quanti);
+        return true;
+    }
+
+    UscitaStandard()
+    {
+        dettaglio::svuota(buffer);
+        dettaglio::preparaUscita(buffer, verso, this);
+    }
+    ~UscitaStandard() { dettaglio::preparaUscita(buffer, destinazione, nullptr); }
+
+    const std::string& finale()
+    {
+        dettaglio::svuota(buffer);
+        return testo;
+    }
+};
+
+// scriviTesto takes a short way for runs of text of up to 16 bytes and the
+// numbers after them, and hands the rest on: each call below, with every
+// place of the buffer's end falling in it, the longest real's room included.
+struct ScritturaStandard {
+    void (*scrivi)();
+    const char* atteso;
+};
+
+const ScritturaStandard scrittureStandard[] = {
+    {[] { scriviTesto("[%d|%2d|%2d|%lld]", -2147483647 - 1, 5, -1, -9223372036854775807LL - 1); },
+     "[-2147483648| 5|-1|-9223372036854775808]"},
+    {[] { scriviTesto("0123456789abcde%d|0123456789abcdef%lld|", 1, 22LL); }, "0123456789abcde1|0123456789abcdef22|"},
+    {[] { scriviTesto("0123456789abcdef%lld", -9223372036854775807LL - 1); },
+     "0123456789abcdef-9223372036854775808"},
+    // The 17th byte of a run is text, even where a directive's letter follows.
+    {[] { scriviTesto("0123456789abcdefgd%2d\n", 3); }, "0123456789abcdefgd 3\n"},
+    {[] { scriviTesto("0123456789abcdef"); }, "0123456789abcdef"},
+    {[] { scriviTesto("%s %.2f=%d%s", "parola", 2.675, 12345, ""); }, "parola 2.67=12345"},
+    {[] { scriviTesto("%d.%.2f", 7, -0.5f); }, "7.-0.50"},
+    // 2 to the 200th, exact in a double: 61 digits, more than the room of
+    // a run and a number.
+    {[] { scriviTesto("%.2f|", 1606938044258990275541962092341162602522202993782792835301376.0); },
+     "1606938044258990275541962092341162602522202993782792835301376.00|"},
+};
+
+TEST(Testo, StandardOutputKeepsEveryRunAndNumberAtEveryPlaceOfTheBuffer)
+{
+    for (const ScritturaStandard& scrittura : scrittureStandard) {
+        for (int lunghezza = 65536 - 340; lunghezza <= 65536 + 2; lunghezza++) {
+            UscitaStandard uscita;
+            for (int i = 0; i < lunghezza; i++)
+                scriviCarattere('.');
+            scrittura.scrivi();
+            ASSERT_EQ(uscita.finale(), std::string(static_cast<std::size_t>(lunghezza), '.') + scrittura.atteso)
+                << lunghezza;
+            ASSERT_LE(uscita.bloccoMassimo, sizeof uscita.buffer.area) << scrittura.atteso << " at " << lunghezza;
+        }
+    }
+}
+
 // One character at a time, in standard output's own buffer, across its end
 // again and again, mixed with formatted output.
 TEST(Testo, KeepsEveryCharacterWrittenOneAtATime)
 {
-    std::string scritto;
-    dettaglio::BufferUscita& standard = dettaglio::uscitaStandard;
-    const dettaglio::BufferUscita::Destinazione destinazione = standard.destinazione;
-    dettaglio::svuota(standard);
-    dettaglio::preparaUscita(standard, versoTesto, &scritto);
+    UscitaStandard uscita;
     std::string atteso;
     for (int i = 0; i < 300000; i++) {
         const char carattere = static_cast<char>('a' + i % 26);
@@ -536,9 +607,7 @@ TEST(Testo, KeepsEveryCharacterWrittenOneAtATime)
             atteso += std::to_string(i) + ' ';
         }
     }
-    dettaglio::svuota(standard);
-    dettaglio::preparaUscita(standard, destinazione, nullptr);
-    EXPECT_EQ(scritto, atteso);
+    EXPECT_EQ(uscita.finale(), atteso);
 }
 
 // Two decimals of the exact value, rounded to the nearest, a value halfway
