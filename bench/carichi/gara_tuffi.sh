@@ -1,5 +1,5 @@
-# gara_tuffi: a contest of 1,000,000 divers read from a file, each a bib and
-# five votes with one decimal.
+# gara_tuffi and gara_tuffi_semplice: a contest of 1,000,000 divers read from
+# a file, each a bib and five votes with one decimal, in the two dialogues.
 awk 'BEGIN {
     n = 1000000
     print n
@@ -11,3 +11,4 @@ awk 'BEGIN {
     }
 }' >"$LAVORO/gara_tuffi.in"
 carico gara_tuffi gara_tuffi "$LAVORO/gara_tuffi.in"
+carico gara_tuffi_semplice gara_tuffi_semplice "$LAVORO/gara_tuffi.in"
