@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,11 @@
 #include <new>
 #include <string>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -749,7 +755,59 @@ TEST(File, AFileThatCannotBeReadHasNoEndAndNoNumber)
     std::fclose(cartella);
 }
 
+#if defined(__GLIBC__)
+// The numbers file gives "12" and then cannot be read, as a terminal does
+// once it has gone: the digits were cut by the error, and 12 is no number
+// of the file.
+TEST(File, DigitsCutByAReadErrorAreNoNumber)
+{
+    int letture = 0;
+    cookie_io_functions_t funzioni = {};
+    funzioni.read = [](void* dati, char* dove, std::size_t quanti) -> ssize_t {
+        if ((*static_cast<int*>(dati))++ == 0 && quanti >= 2) {
+            std::memcpy(dove, "12", 2);
+            return 2;
+        }
+        errno = EIO;
+        return -1;
+    };
+    std::FILE* file = fopencookie(&letture, "r", funzioni);
+    ASSERT_NE(file, nullptr);
+    int numero = 5;
+    EXPECT_FALSE(leggiIntero(file, numero));
+    EXPECT_EQ(numero, 5);
+    EXPECT_EQ(letture, 2);
+    std::fclose(file);
 }
+#endif
+
+}
+
+#if !defined(_WIN32)
+// The pause's key taken, its newline is on standard output at once, before
+// whatever the program does next.
+TEST(Pausa, WritesTheNewlineAfterItsKeyAtOnce)
+{
+    EXPECT_EXIT(
+        {
+            int ingresso[2];
+            int uscita[2];
+            if (pipe(ingresso) != 0 || pipe(uscita) != 0 || write(ingresso[1], "xy", 2) != 2)
+                std::_Exit(2);
+            dup2(ingresso[0], STDIN_FILENO);
+            dup2(uscita[1], STDOUT_FILENO);
+            pausa();
+            const std::string atteso = "Premere un tasto per continuare . . . \n";
+            char visto[200];
+            fcntl(uscita[0], F_SETFL, O_NONBLOCK);
+            const ssize_t letti = read(uscita[0], visto, sizeof visto);
+            std::_Exit(letti == static_cast<ssize_t>(atteso.size()) && std::memcmp(visto, atteso.data(), atteso.size()) == 0
+                           ? 0
+                           : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+#endif
 
 // An exception that leaves a program, a failed allocation above all, ends
 // it with status 1 and its line on standard error.

@@ -432,12 +432,14 @@ struct Prova {
     }
 
     // Ctrl-Z again and again, each given 50 microseconds to land: whenever
-    // the program is found stopped, it gave the terminal back first.
+    // the program is found stopped, it gave the terminal back first. The
+    // moment in which a stop could catch the single-key mode is short: ten
+    // thousand stops meet it where two thousand often do not.
     int pausaRafficaLenta()
     {
         if (!finoAllaPausa())
             return nonFinita();
-        for (int volta = 0; volta < 2000 && fallimenti == 0 && !processo->finito(); volta++) {
+        for (int volta = 0; volta < 10000 && fallimenti == 0 && !processo->finito(); volta++) {
             kill(processo->pid(), SIGTSTP);
             usleep(50);
             if (processo->fermo())
