@@ -37,6 +37,9 @@
 # Every argument is read by its index and written out at once: kept in a
 # CMake list, an output holding "[" would merge the options after it.
 #
+# casi_noti(<program> <case>...) stops configuring at a name that names no
+# case of the program.
+#
 # casi_leggi(<folder> <program>...) reads tests/casi/<program>.cmake for each
 # program, once, and writes the files. Each case is kept in the global
 # property CASI_NOMI as <program>.<case>, its file of cases in CASI_FILE_<program>
@@ -221,6 +224,18 @@ function(sessione programma caso stato)
     set(file ${PROJECT_SOURCE_DIR}/tests/files/${programma}/${caso}.schermo)
     casi_da_file(${programma} ${caso} ${stato} --ingresso-sessione ${file} --uscita-sessione ${file} ${ARGN})
     set_property(GLOBAL APPEND PROPERTY SESSIONI_DELLA_GUIDA ${programma}=${file})
+endfunction()
+
+# casi_noti(<program> <case>...): each names a case of the program's rows, as
+# a list of cases kept beside them must; a name that names none, a misspelt
+# one, stops configuring.
+function(casi_noti programma)
+    get_property(nomi GLOBAL PROPERTY CASI_NOMI)
+    foreach(nome ${ARGN})
+        if(NOT "${programma}.${nome}" IN_LIST nomi)
+            message(FATAL_ERROR "${programma}.${nome}: no case of that name")
+        endif()
+    endforeach()
 endfunction()
 
 # Reads the files of rows of the given programs and writes their cases into

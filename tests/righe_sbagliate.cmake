@@ -44,7 +44,10 @@ caso(prova a INGRESSO [[2]] USCITA [[y]] STATO 0)]=]
     apertura_marchio_sbagliato [=[apertura(prova [[Domanda: ]] STATO_LIBRO)]=]
     "unknown word after the text"
     nessun_caso [=[]=]
-    "no case of prova")
+    "no case of prova"
+    nome_sconosciuto [=[caso(prova a INGRESSO [[1]] USCITA [[x]] STATO 0)
+casi_noti(prova a b)]=]
+    "prova.b: no case of that name")
 
 set(scrittura ${CARTELLA}/scrittura)
 set(fallite "")
@@ -78,6 +81,7 @@ apertura(prova [[Domanda: ]] STATO_LIBERO)
 caso(prova a INGRESSO [[1\n]] USCITA [[\n]] DA_CAPO [[fine\x3b]] STATO 3 OPZIONI --cartella=c LIBERO)
 caso(prova b INGRESSO [[]] USCITA [[x]] STATO 0 OPZIONI --collegamento=n=/dev/full SOLO_POSIX LIBERO)
 trascrizione_da_file(prova lungo 0 --limite=3 SOLO_POSIX)
+casi_noti(prova a b lungo)
 ]=])
 file(WRITE ${scrittura}/tests/files/prova/lungo.in "1\n")
 file(WRITE ${scrittura}/tests/files/prova/lungo.out "x")

@@ -38,6 +38,7 @@ foreach(programma ${programmi})
                                $<$<BOOL:${AVVISI_COME_ERRORI}>:-Werror>)
     endif()
 
+    casi_noti(${programma} ${versione_c_informativi_${programma}})
     set(informativi)
     foreach(caso ${versione_c_informativi_${programma}})
         list(APPEND informativi --caso=${caso})

@@ -17,7 +17,8 @@
  *   MEMORIA     700 MB allocated and touched, status 3 if refused
  *   CHIUSA      "sbagliato" unless it runs inside TMPDIR; a folder with a
  *               file left without permissions, the working folder too
- *   MUTO        no reading at all, a wait without end
+ *   MUTO        no reading of its input, a wait without end in a read of
+ *               a pipe of its own
  *   USR1        ended by SIGUSR1
  *   SENZA_FINE  computation without end, before the dialogue
  *   FORMATO     the answers read with "%d\n", which waits for more text
@@ -181,6 +182,14 @@ static void prima(void)
     chmod("chiusa", 0);
     chmod(".", 0);
 #elif COMPORTAMENTO == MUTO
+    /* Asleep in a read, as a program waiting for its answer is, but of a
+       pipe of its own that nothing writes: the checker gives it the input,
+       which it never takes. */
+    int suo[2];
+    char niente;
+    if (pipe(suo) == 0)
+        while (read(suo[0], &niente, 1) != 0) {
+        }
     for (;;)
         pause();
 #elif COMPORTAMENTO == USR1

@@ -30,3 +30,6 @@ set_tests_properties(verifica.un_processore verifica.interruzione PROPERTIES RUN
 # The processes of the user nobody bounded: any other test that runs as
 # nobody at the same time takes some of them.
 set_tests_properties(verifica.avvio PROPERTIES RUN_SERIAL ON)
+# A checker blocked on the input of a program that never takes it would not
+# come back at all: told within a minute.
+set_tests_properties(verifica.muto PROPERTIES TIMEOUT 60)

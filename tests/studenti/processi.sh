@@ -215,6 +215,19 @@ terminale)
     tr -d '\r' <"$lavoro/uscita" >"$lavoro/righe"
     mv "$lavoro/righe" "$lavoro/uscita"
     riga "uno_uno: superato"
+    # A Ctrl-D in an answer puts the case on pipes: the program has no
+    # terminal then, and still not verifica's.
+    mkdir "$lavoro/casi"
+    cat >"$lavoro/casi/tabelline.casi" <<'FINE'
+--caso=su_pipe
+--ingresso=1\x04\n1\n
+--uscita=______________________________________\n\nPROGRAMMA CHE STAMPA LE TABELLINE\n______________________________________\n\nInserire un numero intero N: Inserire un numero intero K: 
+--stato=1
+FINE
+    esegui 0 script -qec "\"$verifica\" tabelline \"$studenti/processi_terminale\" --casi=\"$lavoro/casi\" --colore=mai" /dev/null
+    tr -d '\r' <"$lavoro/uscita" >"$lavoro/righe"
+    mv "$lavoro/righe" "$lavoro/uscita"
+    riga "su_pipe: superato"
     ;;
 segnali)
     # The program starts with every signal at its default and none blocked,
