@@ -102,20 +102,17 @@ caso(gara_tuffi fuori_dal_campo_dei_reali INGRESSO [[1\n1\n1e100 -1e100 6 7 8 9 
 
 # 16777217 lies halfway between the reals 16777216 and 16777218; with a nonzero digit after 3000 zeros the
 # vote is above it, and is 16777218. Five such votes give 6 x 16777218 at every step rounded to a real,
-# 100663312, where 16777216 would give 100663296.
+# 100663312, where 16777216 would give 100663296. The same vote with its nonzero digit followed by a zero,
+# the last digit of the token, is above it too: every digit past the kept text counts, not only the last one.
 string(REPEAT "0" 3000 zeri)
-set(sopra_la_meta "16777217.${zeri}1")
-caso(gara_tuffi sopra_la_meta_dopo_molti_zeri
-    INGRESSO "1\\n1\\n${sopra_la_meta} ${sopra_la_meta} ${sopra_la_meta} ${sopra_la_meta} ${sopra_la_meta}\\n"
-    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}"
-    [[Tuffatore n. 1 punteggio 100663312.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 100663312.00, tuffatore n. 1\n]] "${riga}" STATO 0)
-
-# The same vote with its nonzero digit followed by a zero, the last digit of the token: every digit past the
-# kept text counts, not only the last one.
-set(sopra_la_meta_poi_zero "16777217.${zeri}10")
-caso(gara_tuffi sopra_la_meta_cifra_poi_zero
-    INGRESSO "1\\n1\\n${sopra_la_meta_poi_zero} ${sopra_la_meta_poi_zero} ${sopra_la_meta_poi_zero} ${sopra_la_meta_poi_zero} ${sopra_la_meta_poi_zero}\\n"
-    USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}"
-    [[Tuffatore n. 1 punteggio 100663312.00.\n]]
-    "${riga}" [[\nPunteggio migliore: 100663312.00, tuffatore n. 1\n]] "${riga}" STATO 0)
+foreach(nome_e_coda sopra_la_meta_dopo_molti_zeri:1 sopra_la_meta_cifra_poi_zero:10)
+    string(REPLACE ":" ";" nome_e_coda ${nome_e_coda})
+    list(GET nome_e_coda 0 nome)
+    list(GET nome_e_coda 1 coda)
+    set(sopra_la_meta "16777217.${zeri}${coda}")
+    caso(gara_tuffi ${nome}
+        INGRESSO "1\\n1\\n${sopra_la_meta} ${sopra_la_meta} ${sopra_la_meta} ${sopra_la_meta} ${sopra_la_meta}\\n"
+        USCITA [[\nInserire il numero di pettorale del 1 tuffatore compreso tra 1 e 1: ]] "${voti}"
+        [[Tuffatore n. 1 punteggio 100663312.00.\n]]
+        "${riga}" [[\nPunteggio migliore: 100663312.00, tuffatore n. 1\n]] "${riga}" STATO 0)
+endforeach()
