@@ -48,6 +48,14 @@ def programma(nome):
     return os.path.join(OPZIONI.programmi, nome)
 
 
+def uno_uno_del_progetto():
+    # The project's case uno_uno of tabelline, as its file of cases holds it,
+    # for a teacher's cases made from it.
+    with open(os.path.join(OPZIONI.casi, "tabelline.casi"), encoding="utf-8") as file:
+        progetto = file.read()
+    return progetto[progetto.index("--caso=uno_uno"):progetto.index("--caso=tre_due")]
+
+
 def copia(sorgente, destinazione):
     os.makedirs(os.path.dirname(destinazione), exist_ok=True)
     shutil.copy(sorgente, destinazione)
@@ -190,9 +198,7 @@ def prova_gradescope(lavoro):
     # the first and fails the other two.
     casi = os.path.join(lavoro, "casi")
     os.makedirs(casi)
-    with open(os.path.join(OPZIONI.casi, "tabelline.casi"), encoding="utf-8") as file:
-        progetto = file.read()
-    uno_uno = progetto[progetto.index("--caso=uno_uno"):progetto.index("--caso=tre_due")]
+    uno_uno = uno_uno_del_progetto()
     with open(os.path.join(casi, "tabelline.casi"), "w", encoding="utf-8") as file:
         file.write(uno_uno + "\n" + uno_uno.replace("--caso=uno_uno", "--caso=nascosto\n--nascosto")
                    .replace("1 x 1=1", "1 x 1=2") + "\n" +
@@ -252,9 +258,7 @@ def prova_registra(lavoro):
 def prova_aggiunti(lavoro):
     aggiunti = os.path.join(lavoro, "aggiunti")
     os.makedirs(aggiunti)
-    with open(os.path.join(OPZIONI.casi, "tabelline.casi"), encoding="utf-8") as file:
-        progetto = file.read()
-    uno_uno = progetto[progetto.index("--caso=uno_uno"):progetto.index("--caso=tre_due")]
+    uno_uno = uno_uno_del_progetto()
     with open(os.path.join(aggiunti, "tabelline.casi"), "w", encoding="utf-8") as file:
         file.write(uno_uno.replace("--caso=uno_uno", "--caso=mio"))
     _, tutti, _ = verifica("tabelline", "--elenco")
