@@ -207,6 +207,23 @@ def prova_informativi(lavoro):
         controlla(dom.righe[0][1][1] == "1 su 2" and [c[0] for c in dom.righe[0][2:]] == ["superato", "fallito"],
                   f"the page's row, every case counted: {dom.righe[0]}")
 
+    # With no case counted, a student whose program is missing still has not
+    # passed them all.
+    with open(os.path.join(classe, "gialli.c"), "w") as sorgente:
+        sorgente.write("int main(void) { return 0; }\n")
+    stato, uscita, errori = verifica("somma_numeri", "--classe=" + classe, "--caso=parola")
+    atteso = ("esercizio somma_numeri: 2 studenti, 0 casi contati\n"
+              "i casi:\n"
+              "\n"
+              "bianchi  0 su 0   \n"
+              "gialli   non verificato: c'\u00e8 solo il sorgente gialli.c: va compilato\n"
+              "\n"
+              "nessun errore nei casi contati\n"
+              "\n"
+              "1 studente su 2 supera tutti i casi contati\n")
+    controlla(stato == 1 and uscita == atteso and errori == "",
+              f"no case counted: status {stato}, {errori!r}\n--- expected\n{atteso}--- got\n{uscita}---")
+
 
 def prova_junit(lavoro):
     # Two counted cases that fail and one left to the implementer, also failed.
