@@ -46,9 +46,6 @@ std::vector<Opzione> opzioniDelCaso(Caso& caso, const fs::path& base)
                            elenco.push_back(nomeNellaCartella(opzione, valore));
                        }};
     };
-    auto interruttore = [](const std::string& opzione, bool& valore) {
-        return Opzione{opzione, false, [&valore](const std::string&) { valore = true; }};
-    };
     return {
         {"--caso", true, [&caso](const std::string& valore) { caso.nome = valore; }},
         {"--ingresso", true, [=](const std::string& valore) { ingresso(decodifica(valore)); }},

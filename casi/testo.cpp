@@ -140,6 +140,11 @@ long intero(const std::string& nome, const std::string& testo, long minimo, long
     return valore;
 }
 
+Opzione interruttore(const std::string& nome, bool& valore)
+{
+    return {nome, false, [&valore](const std::string&) { valore = true; }};
+}
+
 std::string nomeDi(const std::string& argomento)
 {
     return argomento.substr(0, argomento.find('='));

@@ -52,6 +52,9 @@ struct Opzione {
     std::function<void(const std::string&)> applica;
 };
 
+// A switch: --name alone, which sets valore.
+Opzione interruttore(const std::string& nome, bool& valore);
+
 enum class Applicata { si, sconosciuta, senzaValore, conValore };
 
 // The option of the table that the argument names, applied; or why not.

@@ -136,8 +136,7 @@ Risultato verificaCaso(const Opzioni& opzioni, const dati::Caso& caso)
     const Esecuzione esecuzione = lancia(opzioni, caso, caso.ingresso, cartella);
     if (esecuzione.erroreDellaVerifica) {
         risultato.erroreDellaVerifica = "il caso " + caso.nome + " non si avvia: " + esecuzione.causa;
-        std::error_code errore;
-        fs::remove_all(cartella, errore);
+        rimuoviCartella(cartella.string());
         return risultato;
     }
     risultato.errori = esecuzione.errori;

@@ -28,9 +28,14 @@ struct Studente {
     // Why the student's program was not checked; empty when it was.
     std::string problema;
     std::vector<Risultato> risultati;
-    int superati = 0;
-    int contati = 0;
+    std::size_t superati = 0;
 };
+
+// Checked, and every case that counts passed.
+bool superaTutti(const Studente& studente, const std::vector<std::size_t>& contati)
+{
+    return studente.problema.empty() && studente.superati == contati.size();
+}
 
 bool finisceCon(const std::string& testo, const std::string& fine)
 {
@@ -265,16 +270,11 @@ std::string perCsv(const std::string& testo)
     return risultato + "\"";
 }
 
-void scriviTabella(const Opzioni& opzioni, const std::vector<dati::Caso>& casi,
+void scriviTabella(const Opzioni& opzioni, const std::vector<dati::Caso>& casi, const std::vector<std::size_t>& contati,
                    const std::vector<Studente>& studenti, const std::vector<Errore>& errori, std::ostream& testo)
 {
-    std::vector<std::size_t> contati;
-    for (std::size_t j = 0; j < casi.size(); j++)
-        if (!casi[j].libero || opzioni.tutti)
-            contati.push_back(j);
-    int tuttiSuperati = 0;
-    for (const Studente& studente : studenti)
-        tuttiSuperati += studente.problema.empty() && studente.superati == studente.contati;
+    const auto tuttiSuperati = std::count_if(studenti.begin(), studenti.end(),
+                                             [&](const Studente& studente) { return superaTutti(studente, contati); });
 
     testo << "esercizio " << opzioni.programma << ": " << studenti.size()
           << (studenti.size() == 1 ? " studente, " : " studenti, ") << contati.size()
@@ -292,7 +292,7 @@ void scriviTabella(const Opzioni& opzioni, const std::vector<dati::Caso>& casi,
             testo << "non verificato: " << studente.problema << '\n';
             continue;
         }
-        const std::string conto = std::to_string(studente.superati) + " su " + std::to_string(studente.contati);
+        const std::string conto = std::to_string(studente.superati) + " su " + std::to_string(contati.size());
         testo << conto << std::string(conto.size() < 9 ? 9 - conto.size() : 1, ' ');
         for (std::size_t j : contati)
             testo << (studente.risultati[j].superato ? "\xe2\x9c\x93" : "\xe2\x9c\x97");
@@ -318,7 +318,7 @@ void scriviTabella(const Opzioni& opzioni, const std::vector<dati::Caso>& casi,
           << (tuttiSuperati == 1 ? " supera" : " superano") << " tutti i casi contati\n";
 }
 
-void scriviPagina(const Opzioni& opzioni, const std::vector<dati::Caso>& casi,
+void scriviPagina(const Opzioni& opzioni, const std::vector<dati::Caso>& casi, const std::vector<std::size_t>& contati,
                   const std::vector<Studente>& studenti, const std::vector<Errore>& errori, std::ostream& pagina)
 {
     pagina << "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -344,7 +344,7 @@ void scriviPagina(const Opzioni& opzioni, const std::vector<dati::Caso>& casi,
                    << perHtml(studente.problema) << "</td></tr>\n";
             continue;
         }
-        pagina << "<td>" << studente.superati << " su " << studente.contati << "</td>";
+        pagina << "<td>" << studente.superati << " su " << contati.size() << "</td>";
         for (const Risultato& risultato : studente.risultati) {
             const char* classe = risultato.superato ? "superato" : contato(opzioni, risultato) ? "fallito" : "informativo";
             pagina << "<td class=\"" << classe << "\">" << perHtml(risultato.descrizione) << "</td>";
@@ -380,21 +380,19 @@ void scriviPagina(const Opzioni& opzioni, const std::vector<dati::Caso>& casi,
     pagina << "</body>\n</html>\n";
 }
 
-void scriviCsv(const Opzioni& opzioni, const std::vector<dati::Caso>& casi, const std::vector<Studente>& studenti,
-               std::ostream& csv)
+void scriviCsv(const std::vector<dati::Caso>& casi, const std::vector<std::size_t>& contati,
+               const std::vector<Studente>& studenti, std::ostream& csv)
 {
     csv << "studente,superati,contati";
-    for (const dati::Caso& caso : casi)
-        if (!caso.libero || opzioni.tutti)
-            csv << ',' << perCsv(caso.nome);
+    for (std::size_t j : contati)
+        csv << ',' << perCsv(casi[j].nome);
     csv << "\r\n";
     for (const Studente& studente : studenti) {
-        csv << perCsv(studente.nome) << ',' << studente.superati << ',' << studente.contati;
-        for (std::size_t j = 0; j < casi.size(); j++)
-            if (!casi[j].libero || opzioni.tutti)
-                csv << ','
-                    << perCsv(studente.problema.empty() ? studente.risultati[j].descrizione
-                                                        : "non verificato: " + studente.problema);
+        csv << perCsv(studente.nome) << ',' << studente.superati << ',' << contati.size();
+        for (std::size_t j : contati)
+            csv << ','
+                << perCsv(studente.problema.empty() ? studente.risultati[j].descrizione
+                                                    : "non verificato: " + studente.problema);
         csv << "\r\n";
     }
 }
@@ -435,30 +433,32 @@ int verificaClasse(const Opzioni& opzioni, const std::vector<dati::Caso>& casi)
         for (const Risultato& risultato : studente.risultati)
             if (!risultato.erroreDellaVerifica.empty())
                 throw std::runtime_error(risultato.erroreDellaVerifica);
-    bool tuttiSuperati = true;
-    for (Studente& studente : studenti) {
-        for (const dati::Caso& caso : casi)
-            studente.contati += !caso.libero || opzioni.tutti;
+    // The cases that count, by their place: the same for every student.
+    std::vector<std::size_t> contati;
+    for (std::size_t j = 0; j < casi.size(); j++)
+        if (!casi[j].libero || opzioni.tutti)
+            contati.push_back(j);
+    for (Studente& studente : studenti)
         for (const Risultato& risultato : studente.risultati)
             studente.superati += risultato.superato && contato(opzioni, risultato);
-        tuttiSuperati = tuttiSuperati && studente.problema.empty() && studente.superati == studente.contati;
-    }
     const std::vector<Errore> errori = erroriComuni(opzioni, studenti);
 
     if (!opzioni.html.empty()) {
         std::ostringstream pagina;
-        scriviPagina(opzioni, casi, studenti, errori, pagina);
+        scriviPagina(opzioni, casi, contati, studenti, errori, pagina);
         scriviFile(opzioni.html, pagina.str());
     }
     if (!opzioni.csv.empty()) {
         std::ostringstream csv;
-        scriviCsv(opzioni, casi, studenti, csv);
+        scriviCsv(casi, contati, studenti, csv);
         scriviFile(opzioni.csv, csv.str());
     }
     std::ostringstream testo;
-    scriviTabella(opzioni, casi, studenti, errori, testo);
+    scriviTabella(opzioni, casi, contati, studenti, errori, testo);
     std::cout << testo.str() << std::flush;
     if (!std::cout)
         throw std::runtime_error("errore di scrittura del resoconto");
+    const bool tuttiSuperati = std::all_of(studenti.begin(), studenti.end(),
+                                           [&](const Studente& studente) { return superaTutti(studente, contati); });
     return tuttiSuperati ? 0 : 1;
 }

@@ -123,16 +123,12 @@ int registraCasi(const Opzioni& opzioni)
     inParallelo(casi.size(), [&](std::size_t i) {
         Registrato& caso = casi[i];
         const fs::path cartella = preparaCartella(vuoto, problemi[i]);
-        if (cartella.empty()) {
-            problemi[i] = "non si crea la sua cartella";
-            return;
-        }
         caso.esecuzione = lancia(opzioni, vuoto, caso.ingresso, cartella);
         std::error_code errore;
         for (const fs::directory_entry& voce : fs::directory_iterator(cartella, errore))
             if (voce.is_regular_file(errore) && !voce.is_symlink(errore))
                 caso.lasciati.emplace_back(voce.path().filename().string(), dati::leggiTutto(voce.path()));
-        fs::remove_all(cartella, errore);
+        rimuoviCartella(cartella.string());
     });
     for (std::size_t i = 0; i < casi.size(); i++) {
         const std::string perche =

@@ -255,21 +255,18 @@ void suggerisciSullIngresso(const Opzioni& opzioni, const dati::Caso& caso, cons
             unaPerRiga += parola + '\n';
         std::string problemaAncora;
         const fs::path altra = preparaCartella(caso, problemaAncora);
-        if (!altra.empty()) {
-            const Esecuzione ancora = lancia(opzioni, caso, unaPerRiga, altra);
-            const bool statoGiusto = ancora.stato == caso.stato || (caso.statoLibero && !opzioni.tutti);
-            if (ancora.fine == Esecuzione::Fine::uscito && confrontaUscita(caso, ancora).uguali && statoGiusto)
-                risultato.suggerimenti.push_back(
-                    suWindows()
-                        ? "più risposte su una riga sono lette come una sola: il programma butta via il resto "
-                          "della riga dopo una risposta, come fa fflush(stdin) su Windows, o legge una riga per "
-                          "risposta (fgets, gets, getline); con una risposta per riga passa. Una lettura come "
-                          "scanf(\"%d\"), senza fflush(stdin), prende le risposte una alla volta"
-                        : "più risposte su una riga sono lette come una sola: il programma legge una riga per "
-                          "risposta (fgets, gets, getline), e con una risposta per riga passa; una lettura come "
-                          "scanf(\"%d\") prende le risposte una alla volta");
-            std::error_code errore;
-            fs::remove_all(altra, errore);
-        }
+        const Esecuzione ancora = lancia(opzioni, caso, unaPerRiga, altra);
+        rimuoviCartella(altra.string());
+        const bool statoGiusto = ancora.stato == caso.stato || (caso.statoLibero && !opzioni.tutti);
+        if (ancora.fine == Esecuzione::Fine::uscito && confrontaUscita(caso, ancora).uguali && statoGiusto)
+            risultato.suggerimenti.push_back(
+                suWindows()
+                    ? "più risposte su una riga sono lette come una sola: il programma butta via il resto "
+                      "della riga dopo una risposta, come fa fflush(stdin) su Windows, o legge una riga per "
+                      "risposta (fgets, gets, getline); con una risposta per riga passa. Una lettura come "
+                      "scanf(\"%d\"), senza fflush(stdin), prende le risposte una alla volta"
+                    : "più risposte su una riga sono lette come una sola: il programma legge una riga per "
+                      "risposta (fgets, gets, getline), e con una risposta per riga passa; una lettura come "
+                      "scanf(\"%d\") prende le risposte una alla volta");
     }
 }

@@ -74,9 +74,6 @@ Opzioni leggiOpzioni(int argc, char** argv)
                 return valore;
         throw ErroreUso("valore non ammesso per " + nome + ": " + valore);
     };
-    auto interruttore = [](const std::string& nome, bool& valore) {
-        return dati::Opzione{nome, false, [&valore](const std::string&) { valore = true; }};
-    };
     auto percorso = [](const std::string& nome, std::string& valore) {
         return dati::Opzione{nome, true, [nome, &valore](const std::string& dato) {
                                  if (dato.empty())
@@ -90,8 +87,8 @@ Opzioni leggiOpzioni(int argc, char** argv)
              std::cout << uso;
              std::exit(0);
          }},
-        interruttore("--elenco", opzioni.elenco),
-        interruttore("--tutti", opzioni.tutti),
+        dati::interruttore("--elenco", opzioni.elenco),
+        dati::interruttore("--tutti", opzioni.tutti),
         {"--caso", true, [&](const std::string& valore) { opzioni.soloCasi.push_back(valore); }},
         {"--tempo", true, [&](const std::string& valore) { opzioni.tempo = numeroPositivo("--tempo", valore, false); }},
         {"--formato", true,

@@ -128,7 +128,8 @@ std::size_t limiteUscita(const dati::Caso& caso);
 // At most quanti bytes of a file, as they are; what cannot be read is empty.
 std::string inizioDelFile(const std::filesystem::path& percorso, std::size_t quanti);
 
-// A fresh working folder with the case's files; empty if it cannot be made.
+// A fresh working folder with the case's files; problema tells why they
+// could not be written there. No folder at all is the checker's own failure.
 std::filesystem::path preparaCartella(const dati::Caso& caso, std::string& problema);
 
 // The program run once on ingresso in cartella.

@@ -68,10 +68,7 @@ inline Opzione intero(const std::string& nome, int& valore)
             }};
 }
 
-inline Opzione interruttore(const std::string& nome, bool& valore)
-{
-    return {nome, false, [&valore](const std::string&) { valore = true; }};
-}
+using dati::interruttore;
 
 inline Opzione conValore(const std::string& nome, std::function<void(const std::string&)> applica)
 {

@@ -417,15 +417,21 @@ struct Prova {
             kill(processo->pid(), SIGTSTP);
             kill(processo->pid(), SIGCONT);
         }
-        // A stop asked for may come after the last SIGCONT: each stop is let go
-        // on, as a user would with fg.
+        return dopoLeFermate("flood");
+    }
+
+    // A stop asked for may come after the last SIGCONT: each stop is let go
+    // on, as a user would with fg. The pause is then in single-key mode
+    // again, and its key ends the program.
+    int dopoLeFermate(const std::string& fermate)
+    {
         auto inAttesa = [&] {
             if (processo->fermo())
                 kill(processo->pid(), SIGCONT);
             return processo->finito() || (!processo->fermo() && unTasto());
         };
-        verifica(processo->attendiChe(inAttesa), "after the flood the pause is not in single-key mode");
-        verifica(!processo->finito(), "the flood ended the program: it " + processo->fine().descrivi());
+        verifica(processo->attendiChe(inAttesa), "after the " + fermate + " the pause is not in single-key mode");
+        verifica(!processo->finito(), "the " + fermate + " ended the program: it " + processo->fine().descrivi());
         scrivi("x");
         std::string visto;
         return concludi(attendiFine(visto), 0, 0);
@@ -447,16 +453,7 @@ struct Prova {
                                          ": the program is stopped with the terminal in single-key mode");
             kill(processo->pid(), SIGCONT);
         }
-        auto inAttesa = [&] {
-            if (processo->fermo())
-                kill(processo->pid(), SIGCONT);
-            return processo->finito() || (!processo->fermo() && unTasto());
-        };
-        verifica(processo->attendiChe(inAttesa), "after the stops the pause is not in single-key mode");
-        verifica(!processo->finito(), "the stops ended the program: it " + processo->fine().descrivi());
-        scrivi("x");
-        std::string visto;
-        return concludi(attendiFine(visto), 0, 0);
+        return dopoLeFermate("stops");
     }
 
     int pausaFermataAlTasto()

@@ -5,7 +5,7 @@ report back with a real parser (csv, xml.etree, json, Chromium's DOM).
 
     classe.py <check> --verifica=V --programmi=DIR [--chromium=C] [--casi=DIR]
 
-<check> is one of: classe, junit, gradescope, registra, aggiunti.
+<check> is one of: classe, informativi, junit, gradescope, registra, aggiunti.
 The programs' folder holds the fixtures built beside this file."""
 
 import argparse
@@ -166,6 +166,73 @@ def prova_classe(lavoro):
               f"the page's common mistakes: {dom.errori}")
 
 
+def prova_informativi(lavoro):
+    # A class of one student who passes the counted case and fails the one
+    # left to the implementer: counted only with --tutti.
+    classe = os.path.join(lavoro, "classe")
+    copia(programma("studente_somma_numeri"), os.path.join(classe, "bianchi"))
+    pagina = os.path.join(lavoro, "classe.html")
+    tabella = os.path.join(lavoro, "classe.csv")
+    casi = ["--caso=un_numero", "--caso=parola"]
+    stato, uscita, errori = verifica("somma_numeri", "--classe=" + classe, "--html=" + pagina, "--csv=" + tabella, *casi)
+    atteso = ("esercizio somma_numeri: 1 studente, 1 caso contato\n"
+              "i casi: 1=un_numero\n"
+              "\n"
+              "bianchi  1 su 1   \u2713\n"
+              "\n"
+              "nessun errore nei casi contati\n"
+              "\n"
+              "1 studente su 1 supera tutti i casi contati\n")
+    controlla(stato == 0 and uscita == atteso and errori == "",
+              f"the informative case counted: status {stato}, {errori!r}\n--- expected\n{atteso}--- got\n{uscita}---")
+    with open(tabella, newline="", encoding="utf-8") as file:
+        righe = list(csv.reader(file))
+    controlla(righe == [["studente", "superati", "contati", "un_numero"], ["bianchi", "1", "1", "superato"]],
+              f"CSV without the informative case: {righe}")
+    if OPZIONI.chromium:
+        dom = Tabella()
+        dom.feed(nelBrowser(pagina, lavoro))
+        controlla(dom.righe[0][1][1] == "1 su 1" and [c[0] for c in dom.righe[0][2:]] == ["superato", "informativo"],
+                  f"the page's row, the informative case apart: {dom.righe[0]}")
+
+    stato, uscita, errori = verifica("somma_numeri", "--classe=" + classe, "--html=" + pagina, "--csv=" + tabella,
+                                     "--tutti", *casi)
+    righe = uscita.splitlines()
+    controlla(stato == 1 and errori == "" and righe[:4] == [
+        "esercizio somma_numeri: 1 studente, 2 casi contati",
+        "i casi: 1=un_numero 2=parola", "", "bianchi  1 su 2   \u2713\u2717  falliti: parola"]
+        and righe[-1] == "0 studenti su 1 superano tutti i casi contati"
+        and "    1 su 1: " in uscita and uscita.endswith(" (caso parola)\n\n" + righe[-1] + "\n"),
+        f"every case counted: status {stato}, {errori!r}\n{uscita}")
+    with open(tabella, newline="", encoding="utf-8") as file:
+        righe = list(csv.reader(file))
+    controlla(righe[0] == ["studente", "superati", "contati", "un_numero", "parola"]
+              and righe[1][:4] == ["bianchi", "1", "2", "superato"] and righe[1][4].startswith("uscita diversa alla riga "),
+              f"CSV with every case: {righe}")
+    if OPZIONI.chromium:
+        dom = Tabella()
+        dom.feed(nelBrowser(pagina, lavoro))
+        controlla(dom.righe[0][1][1] == "1 su 2" and [c[0] for c in dom.righe[0][2:]] == ["superato", "fallito"],
+                  f"the page's row, every case counted: {dom.righe[0]}")
+
+    # With no case counted, a student whose program is missing still has not
+    # passed them all.
+    with open(os.path.join(classe, "gialli.c"), "w") as sorgente:
+        sorgente.write("int main(void) { return 0; }\n")
+    stato, uscita, errori = verifica("somma_numeri", "--classe=" + classe, "--caso=parola")
+    atteso = ("esercizio somma_numeri: 2 studenti, 0 casi contati\n"
+              "i casi:\n"
+              "\n"
+              "bianchi  0 su 0   \n"
+              "gialli   non verificato: c'\u00e8 solo il sorgente gialli.c: va compilato\n"
+              "\n"
+              "nessun errore nei casi contati\n"
+              "\n"
+              "1 studente su 2 supera tutti i casi contati\n")
+    controlla(stato == 1 and uscita == atteso and errori == "",
+              f"no case counted: status {stato}, {errori!r}\n--- expected\n{atteso}--- got\n{uscita}---")
+
+
 def prova_junit(lavoro):
     # Two counted cases that fail and one left to the implementer, also failed.
     stato, uscita, _ = verifica("tabelline", programma("tabelline_spazio"), "--formato=junit",
@@ -277,7 +344,7 @@ def prova_aggiunti(lavoro):
     controlla(stato == 2 and "--casi e --casi-aggiunti non vanno insieme" in errori, f"{stato} {errori!r}")
 
 
-PROVE = {"classe": prova_classe, "junit": prova_junit, "gradescope": prova_gradescope,
+PROVE = {"classe": prova_classe, "informativi": prova_informativi, "junit": prova_junit, "gradescope": prova_gradescope,
          "registra": prova_registra, "aggiunti": prova_aggiunti}
 with tempfile.TemporaryDirectory() as lavoro:
     PROVE[OPZIONI.prova](lavoro)

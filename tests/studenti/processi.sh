@@ -144,18 +144,29 @@ ingresso_chiuso)
     ;;
 cartella_temporanea)
     # The temporary folders are made in TMPDIR, and none is left, even one
-    # that the program locked; a TMPDIR that cannot hold them is verifica's
-    # own failure, no verdict.
+    # that the program locked: a case's, that of a case run again with one
+    # answer a line, a recorded solution's. A TMPDIR that cannot hold them
+    # is verifica's own failure, no verdict.
+    mkdir "$lavoro/casi"
+    printf -- '--caso=tre_due_altra\n--ingresso=3 2\n--uscita=altra\\n\n--stato=0\n' >"$lavoro/casi/tabelline.casi"
+    printf '3 2\n' >"$lavoro/ingressi"
     programma="$studenti/processi_chiusa"
     if [ "$(id -u)" = 0 ]; then
         # root removes a locked folder anyway: the test runs as nobody.
         perNessuno "$programma"
-        esegui 0 setpriv --reuid=65534 --regid=65534 --clear-groups -- "$lavoro/bin/verifica" tabelline \
-            "$lavoro/bin/programma"
+        programma="$lavoro/bin/programma"
+        chiusa() { setpriv --reuid=65534 --regid=65534 --clear-groups -- "$lavoro/bin/verifica" "$@"; }
     else
-        esegui 0 "$verifica" tabelline "$programma"
+        chiusa() { "$verifica" "$@"; }
     fi
+    esegui 0 chiusa tabelline "$programma"
     uguale corretto.txt
+    vuota "$TMPDIR"
+    esegui 1 chiusa tabelline "$programma" --casi="$lavoro/casi"
+    riga "0 casi su 1 superati"
+    vuota "$TMPDIR"
+    esegui 0 chiusa tabelline "$programma" --registra="$lavoro/ingressi" --casi-registrati="$lavoro/registrati/tabelline.casi"
+    riga "1 caso registrato in $lavoro/registrati/tabelline.casi"
     vuota "$TMPDIR"
     TMPDIR="$lavoro/nessuna" esegui 2 "$verifica" tabelline "$studenti/studente_tabelline"
     [ ! -s "$lavoro/uscita" ] || fallisci "a verdict with no temporary folder: $(cat "$lavoro/uscita")"
