@@ -404,6 +404,18 @@ bool Processo::attendiSonno(const std::string& aperto)
     });
 }
 
+std::uintmax_t Processo::byteLetti() const
+{
+    std::ifstream file("/proc/" + std::to_string(programma) + "/io");
+    std::string nome;
+    std::uintmax_t valore = 0;
+    while (file >> nome >> valore) {
+        if (nome == "rchar:")
+            return valore;
+    }
+    return 0;
+}
+
 bool Processo::fermo() const
 {
     return statoDi(programma) == 'T';

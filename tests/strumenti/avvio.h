@@ -7,6 +7,7 @@
 #define AVVIO_H
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -117,6 +118,8 @@ public:
     // does nothing else that sleeps), or has ended; with aperto, a sleep
     // after it has opened that file. False at the deadline.
     bool attendiSonno(const std::string& aperto = "");
+    // The bytes the program has read so far, from whatever it reads.
+    std::uintmax_t byteLetti() const;
     // Stopped by a signal (Ctrl-Z).
     bool fermo() const;
     // With comeShell: whether the terminal is back with the leader; the job

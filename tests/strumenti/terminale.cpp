@@ -351,7 +351,15 @@ struct Prova {
         const std::size_t ultima = risposte.rfind('\n', risposte.size() >= 2 ? risposte.size() - 2 : 0);
         if (ultima == std::string::npos)
             errore("pausa_iniziata_in_background needs two answers or more");
+        // A sleep is not enough: the terminal hands a line on a moment after
+        // it is written, and a program asleep before it came would take it
+        // in the background and stop at the last one. Every byte written
+        // must have been read too.
+        verifica(processo->attendiSonno(), "the program did not wait for its first answer");
+        const std::uintmax_t giaLetti = processo->byteLetti();
         scrivi(risposte.substr(0, ultima + 1));
+        verifica(processo->attendiChe([&] { return processo->byteLetti() >= giaLetti + ultima + 1; }),
+                 "the program did not read the answers before its last");
         verifica(processo->attendiSonno(), "the program did not wait for its last answer");
         processo->allaShell();
         verifica(processo->attendiChe([&] { return processo->conLaShell(); }), "the shell did not take the terminal");
