@@ -1,7 +1,7 @@
 // interno.h - what the console's own sources and its tests share, and the
 // programs never call: the console's state, one struct, with the functions
 // over it; the token reads; the end of a program; and what each platform's
-// file (posix.cpp, windows.cpp) defines.
+// file (posix.cpp, windows.cpp, web.cpp) defines.
 #ifndef CONSOLE_INTERNO_H
 #define CONSOLE_INTERNO_H
 
