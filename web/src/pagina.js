@@ -21,10 +21,7 @@ const inArrivo = new Map();
 
 // Called by each moduli/<program>.js with the module in base64.
 window.moduloWasm = (nome, base64) => {
-    const binario = atob(base64);
-    const dati = new Uint8Array(binario.length);
-    for (let i = 0; i < binario.length; i++) dati[i] = binario.charCodeAt(i);
-    const modulo = WebAssembly.compile(dati);
+    const modulo = WebAssembly.compile(bytesDa(atob(base64)));
     moduli.set(nome, modulo);
     inArrivo.get(nome)?.risolvi(modulo);
 };
