@@ -242,7 +242,8 @@ const APERTURA_TABELLINE = [
 ];
 
 // Line editing: echo, Backspace, Ctrl-U, and Ctrl-D in mid-line, which hands
-// on the line typed so far with no Enter.
+// on the line typed so far with no Enter; once the program has ended, keys
+// reach nothing and leave the screen as it is.
 async function tasti() {
     const { contesto, scheda } = await apriBrowser();
     await apri(scheda, "tabelline");
@@ -280,6 +281,12 @@ async function tasti() {
         ].join("\n"),
         "tasti",
     );
+    const allaFine = await schermo(scheda);
+    await scrivi(scheda, "7");
+    await scheda.keyboard.press("Enter");
+    // An echo would be drawn at the terminal's next frame.
+    await scheda.waitForTimeout(500);
+    await confrontaSchermo(scheda, allaFine, "tasti dopo la fine");
     await contesto.close();
 }
 
