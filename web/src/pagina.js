@@ -245,9 +245,7 @@ async function avvia(nome) {
         } else if (messaggio.tipo === "file") {
             salvaFile(messaggio.file);
         } else if (messaggio.tipo === "fine") {
-            questa.lavoratore.terminate();
-            corsa = null;
-            segnaAttesa();
+            ferma();
             stato.textContent =
                 messaggio.stato === 0
                     ? `${nome} è terminato. «Ricomincia» lo avvia di nuovo.`
