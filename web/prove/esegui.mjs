@@ -326,12 +326,8 @@ async function ctrlD() {
     }
 }
 
-// The pause takes one key, with no Enter and no echo, from the terminal,
-// even when the program's own buffer still holds an answer typed ahead, and
-// drops a line that waited in the terminal; Ctrl-D at the pause is a key too,
-// and ends the input.
-// A line typed before the pause, pasted with the answers at once so that it
-// is in the terminal before the pause begins, is dropped.
+// Text pasted at once, as the terminal gets it from the clipboard: a line
+// after the answers is then in the terminal before the pause begins.
 async function incolla(scheda, testo) {
     await scheda.evaluate((testo) => {
         const dati = new DataTransfer();
@@ -341,6 +337,10 @@ async function incolla(scheda, testo) {
     }, testo);
 }
 
+// The pause takes one key, with no Enter and no echo, from the terminal,
+// even when the program's own buffer still holds an answer typed ahead, and
+// drops a line that waited in the terminal (pasted with the answers); Ctrl-D
+// at the pause is a key too, and ends the input.
 async function pausa() {
     for (const [tasto, risposte] of [
         ["x", "1 2 3 4 5 6 7\r"],
