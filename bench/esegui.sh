@@ -35,19 +35,10 @@ migliore() {
 
 read -r primo secondo <<<"${PROCESSORI:-2 3}"
 
-# Best wall time of three runs of a command whose output cat reads through a
-# pipe, each pinned.
-migliorePipe() {
-    local ingresso=$1; shift
-    local meglio="" inizio fine durata
-    for _ in 1 2 3; do
-        inizio=$(date +%s%N)
-        taskset -c "$primo" "$@" <"$ingresso" | taskset -c "$secondo" cat >/dev/null
-        fine=$(date +%s%N)
-        durata=$((fine - inizio))
-        if [ -z "$meglio" ] || [ "$durata" -lt "$meglio" ]; then meglio=$durata; fi
-    done
-    awk -v n="$meglio" 'BEGIN { printf "%.4f", n / 1e9 }'
+# A command whose output cat reads through a pipe, each pinned: timed by
+# migliore as any other command.
+inPipe() {
+    taskset -c "$primo" "$@" | taskset -c "$secondo" cat
 }
 
 printf '%-28s %10s %10s %10s %10s %10s %7s %10s %7s\n' workload "time s" "out MB" "MB/s" "peak KB" "cat s" "x cat" \
@@ -62,8 +53,8 @@ carico() {
     local copia=$uscita
     [ "$pavimento" = ingresso ] && copia=$ingresso
     local tempoCat; tempoCat=$(migliore "$copia" cat)
-    local tempoPipe; tempoPipe=$(cd "$LAVORO" && migliorePipe "$ingresso" "$programma")
-    local pavimentoPipe; pavimentoPipe=$(migliorePipe "$copia" cat)
+    local tempoPipe; tempoPipe=$(cd "$LAVORO" && migliore "$ingresso" inPipe "$programma")
+    local pavimentoPipe; pavimentoPipe=$(migliore "$copia" inPipe cat)
     awk -v n="$nome" -v t="$tempo" -v b="$byte" -v p="$picco" -v c="$tempoCat" -v tp="$tempoPipe" \
         -v cp="$pavimentoPipe" 'BEGIN {
         mb = b / 1e6

@@ -172,7 +172,7 @@ Esito leggiReale(BufferIngresso& ingresso, float& valore)
     if (!saltaSpazi(ingresso))
         return Esito::finito;
 
-    // A token may be of any length, and the text for from_chars is not: it
+    // A token may be of any length, and the text for strtof is not: it
     // is written as the significant digits and a power of ten. More digits
     // than any halfway point between two reals needs are not kept; a final 1
     // stands for the non-zero ones dropped, which is enough to round

@@ -1,7 +1,7 @@
 // interno.h - what the console's own sources and its tests share, and the
 // programs never call: the console's state, one struct, with the functions
 // over it; the token reads; the end of a program; and what each platform's
-// file (posix.cpp, windows.cpp) defines.
+// file (posix.cpp, windows.cpp, web.cpp) defines.
 #ifndef CONSOLE_INTERNO_H
 #define CONSOLE_INTERNO_H
 
@@ -176,6 +176,9 @@ float chiediReale(BufferIngresso& ingresso, BufferUscita& uscita, const char* fo
 // programs meet, in the C library's words for the others.
 const char* causaDiErrore(int numero);
 void scriviRigaDiErrore(const char* cosa, const char* causa);
+
+// That line, then the end of the program with status 1.
+[[noreturn]] void terminaConErrore(const char* cosa, const char* causa);
 
 // The platform's side, one definition in posix.cpp, windows.cpp or web.cpp,
 // each keeping its state in console.sistema.

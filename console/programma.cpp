@@ -42,8 +42,7 @@ namespace {
         cosa = "errore interno";
         causa = "eccezione inattesa";
     }
-    scriviRigaDiErrore(cosa, causa);
-    terminaProgramma(1);
+    terminaConErrore(cosa, causa);
 }
 
 // The steps of every end, in this order: standard output's last bytes (a
@@ -74,10 +73,8 @@ void preparaProgramma()
 {
     std::set_terminate(eccezioneFinale);
     void* volatile prova = std::malloc(1);
-    if (prova == nullptr) {
-        scriviRigaDiErrore("errore di memoria", causaDiErrore(ENOMEM));
-        terminaProgramma(1);
-    }
+    if (prova == nullptr)
+        terminaConErrore("errore di memoria", causaDiErrore(ENOMEM));
     std::free(prova);
     preparaSistema();
     std::atexit(allaFineDelProgramma);
@@ -114,6 +111,12 @@ void scriviRigaDiErrore(const char* cosa, const char* causa)
     char nome[256];
     nomeProgramma(nome, sizeof nome);
     std::fprintf(stderr, "%s: %s: %s\n", nome, cosa, causa);
+}
+
+void terminaConErrore(const char* cosa, const char* causa)
+{
+    scriviRigaDiErrore(cosa, causa);
+    terminaProgramma(1);
 }
 
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 
 namespace dettaglio {
 
@@ -30,10 +31,8 @@ void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione
         return;
     console.ultimaLaPausa = false;
     errno = 0;
-    if (!uscita.destinazione(uscita.verso, uscita.area, quanti)) {
-        scriviRigaDiErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
-        terminaProgramma(1);
-    }
+    if (!uscita.destinazione(uscita.verso, uscita.area, quanti))
+        terminaConErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
 }
 
 namespace {
@@ -133,19 +132,10 @@ inline char* aggiungiCifre(char* posizione, SenzaSegno grandezza)
 // An int in 32 bits, a long long in 64: the sign, then the magnitude as
 // unsigned, so that the smallest number has one too. A field of two, for
 // %2d, is padded by the caller for the one digit that needs it.
-inline char* aggiungiIntero(char* posizione, int numero)
+template <class Intero>
+inline char* aggiungiIntero(char* posizione, Intero numero)
 {
-    unsigned int grandezza = static_cast<unsigned int>(numero);
-    if (numero < 0) {
-        *posizione++ = '-';
-        grandezza = 0 - grandezza;
-    }
-    return aggiungiCifre(posizione, grandezza);
-}
-
-inline char* aggiungiIntero(char* posizione, long long numero)
-{
-    unsigned long long grandezza = static_cast<unsigned long long>(numero);
+    std::make_unsigned_t<Intero> grandezza = static_cast<std::make_unsigned_t<Intero>>(numero);
     if (numero < 0) {
         *posizione++ = '-';
         grandezza = 0 - grandezza;

@@ -242,7 +242,8 @@ const APERTURA_TABELLINE = [
 ];
 
 // Line editing: echo, Backspace, Ctrl-U, and Ctrl-D in mid-line, which hands
-// on the line typed so far with no Enter.
+// on the line typed so far with no Enter; once the program has ended, keys
+// reach nothing and leave the screen as it is.
 async function tasti() {
     const { contesto, scheda } = await apriBrowser();
     await apri(scheda, "tabelline");
@@ -280,6 +281,12 @@ async function tasti() {
         ].join("\n"),
         "tasti",
     );
+    const allaFine = await schermo(scheda);
+    await scrivi(scheda, "7");
+    await scheda.keyboard.press("Enter");
+    // An echo would be drawn at the terminal's next frame.
+    await scheda.waitForTimeout(500);
+    await confrontaSchermo(scheda, allaFine, "tasti dopo la fine");
     await contesto.close();
 }
 
@@ -319,12 +326,8 @@ async function ctrlD() {
     }
 }
 
-// The pause takes one key, with no Enter and no echo, from the terminal,
-// even when the program's own buffer still holds an answer typed ahead, and
-// drops a line that waited in the terminal; Ctrl-D at the pause is a key too,
-// and ends the input.
-// A line typed before the pause, pasted with the answers at once so that it
-// is in the terminal before the pause begins, is dropped.
+// Text pasted at once, as the terminal gets it from the clipboard: a line
+// after the answers is then in the terminal before the pause begins.
 async function incolla(scheda, testo) {
     await scheda.evaluate((testo) => {
         const dati = new DataTransfer();
@@ -334,6 +337,10 @@ async function incolla(scheda, testo) {
     }, testo);
 }
 
+// The pause takes one key, with no Enter and no echo, from the terminal,
+// even when the program's own buffer still holds an answer typed ahead, and
+// drops a line that waited in the terminal (pasted with the answers); Ctrl-D
+// at the pause is a key too, and ends the input.
 async function pausa() {
     for (const [tasto, risposte] of [
         ["x", "1 2 3 4 5 6 7\r"],

@@ -100,16 +100,11 @@ async function esegui({ modulo, nome, file, cartelle, terminale }) {
         vista.setUint32(letti, totale, true);
         return 0;
     }
-    let fineLetta = false;
+    // An answer of no bytes, the end of the input, is a read of none.
     imports.fd_read = (fd, iovs, quanti, letti) => {
         if (fd !== 0) return sistema.wasiImport.fd_read(fd, iovs, quanti, letti);
         if (istanza.exports.asyncify_get_state() === REWINDING) {
             istanza.exports.asyncify_stop_rewind();
-            if (fineLetta) {
-                fineLetta = false;
-                new DataView(istanza.exports.memory.buffer).setUint32(letti, 0, true);
-                return 0;
-            }
             return consegna(iovs, quanti, letti);
         }
         if (pendente.length > 0) return consegna(iovs, quanti, letti);
@@ -158,9 +153,7 @@ async function esegui({ modulo, nome, file, cartelle, terminale }) {
         }
         if (istanza.exports.asyncify_get_state() !== UNWINDING) break;
         istanza.exports.asyncify_stop_unwind();
-        const dati = await attendiIngresso();
-        if (dati.length === 0) fineLetta = true;
-        else pendente = dati;
+        pendente = await attendiIngresso();
         istanza.exports.asyncify_start_rewind(area);
     }
     postMessage({ tipo: "file", file: contenutoDi(voci) });

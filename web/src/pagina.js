@@ -16,35 +16,30 @@ const NUMERI = "numeri.txt";
 
 // The modules
 
+// Each module asked for, as the promise of it compiled: the first ask adds
+// its script, whose call below resolves the promise.
 const moduli = new Map();
-const inArrivo = new Map();
 
 // Called by each moduli/<program>.js with the module in base64.
 window.moduloWasm = (nome, base64) => {
-    const binario = atob(base64);
-    const dati = new Uint8Array(binario.length);
-    for (let i = 0; i < binario.length; i++) dati[i] = binario.charCodeAt(i);
-    const modulo = WebAssembly.compile(dati);
-    moduli.set(nome, modulo);
-    inArrivo.get(nome)?.risolvi(modulo);
+    moduli.get(nome)?.risolvi(WebAssembly.compile(bytesDa(atob(base64))));
 };
 
 function caricaModulo(nome) {
-    if (moduli.has(nome)) return moduli.get(nome);
-    if (!inArrivo.has(nome)) {
+    if (!moduli.has(nome)) {
         let risolvi;
         let rifiuta;
         const promessa = new Promise((si, no) => {
             risolvi = si;
             rifiuta = no;
         });
-        inArrivo.set(nome, { promessa, risolvi });
+        moduli.set(nome, { promessa, risolvi });
         const script = document.createElement("script");
         script.src = `moduli/${nome}.js`;
         script.onerror = () => rifiuta(new Error(`moduli/${nome}.js non trovato`));
         document.head.append(script);
     }
-    return inArrivo.get(nome).promessa;
+    return moduli.get(nome).promessa;
 }
 
 // The stored files
@@ -248,9 +243,7 @@ async function avvia(nome) {
         } else if (messaggio.tipo === "file") {
             salvaFile(messaggio.file);
         } else if (messaggio.tipo === "fine") {
-            questa.lavoratore.terminate();
-            corsa = null;
-            segnaAttesa();
+            ferma();
             stato.textContent =
                 messaggio.stato === 0
                     ? `${nome} è terminato. «Ricomincia» lo avvia di nuovo.`
