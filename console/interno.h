@@ -177,9 +177,6 @@ float chiediReale(BufferIngresso& ingresso, BufferUscita& uscita, const char* fo
 const char* causaDiErrore(int numero);
 void scriviRigaDiErrore(const char* cosa, const char* causa);
 
-// That line, then the end of the program with status 1.
-[[noreturn]] void terminaConErrore(const char* cosa, const char* causa);
-
 // The platform's side, one definition in posix.cpp, windows.cpp or web.cpp,
 // each keeping its state in console.sistema.
 

@@ -42,7 +42,8 @@ namespace {
         cosa = "errore interno";
         causa = "eccezione inattesa";
     }
-    terminaConErrore(cosa, causa);
+    scriviRigaDiErrore(cosa, causa);
+    terminaProgramma(1);
 }
 
 // The steps of every end, in this order: standard output's last bytes (a
@@ -73,8 +74,10 @@ void preparaProgramma()
 {
     std::set_terminate(eccezioneFinale);
     void* volatile prova = std::malloc(1);
-    if (prova == nullptr)
-        terminaConErrore("errore di memoria", causaDiErrore(ENOMEM));
+    if (prova == nullptr) {
+        scriviRigaDiErrore("errore di memoria", causaDiErrore(ENOMEM));
+        terminaProgramma(1);
+    }
     std::free(prova);
     preparaSistema();
     std::atexit(allaFineDelProgramma);
@@ -111,12 +114,6 @@ void scriviRigaDiErrore(const char* cosa, const char* causa)
     char nome[256];
     nomeProgramma(nome, sizeof nome);
     std::fprintf(stderr, "%s: %s: %s\n", nome, cosa, causa);
-}
-
-void terminaConErrore(const char* cosa, const char* causa)
-{
-    scriviRigaDiErrore(cosa, causa);
-    terminaProgramma(1);
 }
 
 }

@@ -31,8 +31,10 @@ void preparaUscita(BufferUscita& uscita, BufferUscita::Destinazione destinazione
         return;
     console.ultimaLaPausa = false;
     errno = 0;
-    if (!uscita.destinazione(uscita.verso, uscita.area, quanti))
-        terminaConErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
+    if (!uscita.destinazione(uscita.verso, uscita.area, quanti)) {
+        scriviRigaDiErrore("errore di scrittura", causaDiErrore(errno != 0 ? errno : EIO));
+        terminaProgramma(1);
+    }
 }
 
 namespace {
