@@ -114,6 +114,19 @@ def nelBrowser(pagina, lavoro):
     return esito.stdout.decode("utf-8")
 
 
+def righeCsv(tabella):
+    """The rows of the class's CSV, as Python's csv module reads them."""
+    with open(tabella, newline="", encoding="utf-8") as file:
+        return list(csv.reader(file))
+
+
+def domDellaPagina(pagina, lavoro):
+    """The class's page, its table read from the DOM Chromium builds."""
+    dom = Tabella()
+    dom.feed(nelBrowser(pagina, lavoro))
+    return dom
+
+
 def prova_classe(lavoro):
     # Five students as a class hands them in: two programs alone in the
     # folder, one in a folder of its own, a folder with two programs, a
@@ -138,8 +151,7 @@ def prova_classe(lavoro):
     controlla(uscita == atteso, f"the class's report differs:\n--- expected\n{atteso}--- got\n{uscita}---")
     controlla(errori == "", f"standard error: {errori}")
 
-    with open(tabella, newline="", encoding="utf-8") as file:
-        righe = list(csv.reader(file))
+    righe = righeCsv(tabella)
     controlla(righe[0] == ["studente", "superati", "contati", "uno_uno", "tre_due"], f"CSV header {righe[0]}")
     perNome = {riga[0]: riga for riga in righe[1:]}
     controlla(sorted(perNome) == ["bianchi", "gialli", "neri", "rossi", "verdi"], f"CSV students {sorted(perNome)}")
@@ -153,8 +165,7 @@ def prova_classe(lavoro):
     if not OPZIONI.chromium:
         print("chromium not found: the class's web page is not opened in a browser (on Debian: apt-get install chromium)")
         return
-    dom = Tabella()
-    dom.feed(nelBrowser(pagina, lavoro))
+    dom = domDellaPagina(pagina, lavoro)
     controlla(dom.lingua == "it", f"the page's language is {dom.lingua}")
     controlla([riga[0][1] for riga in dom.righe] == ["bianchi", "gialli", "neri", "rossi", "verdi"],
               f"the page's rows: {[riga[0][1] for riga in dom.righe]}")
@@ -185,13 +196,11 @@ def prova_informativi(lavoro):
               "1 studente su 1 supera tutti i casi contati\n")
     controlla(stato == 0 and uscita == atteso and errori == "",
               f"the informative case counted: status {stato}, {errori!r}\n--- expected\n{atteso}--- got\n{uscita}---")
-    with open(tabella, newline="", encoding="utf-8") as file:
-        righe = list(csv.reader(file))
+    righe = righeCsv(tabella)
     controlla(righe == [["studente", "superati", "contati", "un_numero"], ["bianchi", "1", "1", "superato"]],
               f"CSV without the informative case: {righe}")
     if OPZIONI.chromium:
-        dom = Tabella()
-        dom.feed(nelBrowser(pagina, lavoro))
+        dom = domDellaPagina(pagina, lavoro)
         controlla(dom.righe[0][1][1] == "1 su 1" and [c[0] for c in dom.righe[0][2:]] == ["superato", "informativo"],
                   f"the page's row, the informative case apart: {dom.righe[0]}")
 
@@ -204,14 +213,12 @@ def prova_informativi(lavoro):
         and righe[-1] == "0 studenti su 1 superano tutti i casi contati"
         and "    1 su 1: " in uscita and uscita.endswith(" (caso parola)\n\n" + righe[-1] + "\n"),
         f"every case counted: status {stato}, {errori!r}\n{uscita}")
-    with open(tabella, newline="", encoding="utf-8") as file:
-        righe = list(csv.reader(file))
+    righe = righeCsv(tabella)
     controlla(righe[0] == ["studente", "superati", "contati", "un_numero", "parola"]
               and righe[1][:4] == ["bianchi", "1", "2", "superato"] and righe[1][4].startswith("uscita diversa alla riga "),
               f"CSV with every case: {righe}")
     if OPZIONI.chromium:
-        dom = Tabella()
-        dom.feed(nelBrowser(pagina, lavoro))
+        dom = domDellaPagina(pagina, lavoro)
         controlla(dom.righe[0][1][1] == "1 su 2" and [c[0] for c in dom.righe[0][2:]] == ["superato", "fallito"],
                   f"the page's row, every case counted: {dom.righe[0]}")
 
